@@ -1,0 +1,523 @@
+"""Builds the twenty sound clips from espeak-ng voices and sox synthesis.
+
+Usage: clips.py TMPDIR OUTDIR [CLIP_NUMBER ...]
+"""
+
+import array
+import concurrent.futures
+import math
+import os
+import subprocess
+import sys
+
+import msadpcm
+
+WORK_RATE = 22050  # espeak-ng's own rate, so speech is not resampled twice
+PEAK_DB = -1.0
+TAIL = 1.5  # room for reverb to ring out before the driver trims
+
+
+class Kit:
+    """Small wrappers over espeak-ng and sox, writing into one clip's scratch folder."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.count = 0
+
+    def path(self, stem="t"):
+        self.count += 1
+        return os.path.join(self.folder, f"{self.count:03d}-{stem}.wav")
+
+    def sox(self, inputs, effects=(), combine=None, stem="fx"):
+        out = self.path(stem)
+        cmd = ["sox", "-R", "-D", "-V1"]
+        if combine:
+            cmd += ["--combine", combine]
+        for i in inputs:
+            cmd += list(i) if isinstance(i, tuple) else [i]
+        cmd += ["-r", str(WORK_RATE), "-c", "1", "-e", "floating-point", "-b", "32", out]
+        cmd += [str(e) for e in effects]
+        subprocess.run(cmd, check=True)
+        return out
+
+    def fx(self, src, *effects):
+        return self.sox([src], effects)
+
+    def synth(self, seconds, *spec):
+        return self.sox([("-n",)], ["synth", seconds, *spec], stem="synth")
+
+    def say(self, text, voice="en", pitch=50, speed=160, ssml=False):
+        """Speech with espeak-ng's trailing silence cut off."""
+        raw = self.path("say")
+        cmd = ["espeak-ng", "-v", voice, "-p", str(pitch), "-s", str(speed), "-w", raw]
+        if ssml:
+            cmd.append("-m")
+        subprocess.run(cmd + [text], check=True)
+        return self.fx(raw, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse")
+
+    def sing(self, text, voice="en", pitch=50, speed=120):
+        """Speech with a flat pitch line, ready to be shifted onto notes."""
+        return self.say(f'<speak><prosody range="x-low">{text}</prosody></speak>',
+                        voice=voice, pitch=pitch, speed=speed, ssml=True)
+
+    def gap(self, seconds):
+        return self.sox([("-n",)], ["trim", 0, seconds], stem="gap")
+
+    def cat(self, *parts):
+        """Joins files end to end; a number stands for that many seconds of silence."""
+        files = [self.gap(p) if isinstance(p, (int, float)) else p for p in parts]
+        return self.sox(files, stem="cat")
+
+    def mix(self, *layers):
+        """Layers are (file, start seconds, gain dB); the sum is not rescaled."""
+        placed = []
+        for f, start, db in layers:
+            placed.append(("-v", str(10 ** (db / 20)), self.fx(f, "pad", start, 0)))
+        return self.sox(placed, combine="mix", stem="mix")
+
+    def length(self, f):
+        out = subprocess.run(["soxi", "-D", f], check=True, capture_output=True, text=True)
+        return float(out.stdout)
+
+    def verb(self, src, *args):
+        """Reverb with room to ring out (sox keeps the input's length otherwise)."""
+        return self.fx(src, "pad", 0, TAIL, "reverb", *args)
+
+    def join(self, *parts, overlap=0.04):
+        """Joins sounds end to end with short crossfades, for splicing pieces of one sung word."""
+        layers, t = [], 0.0
+        for p in parts:
+            n = self.length(p)
+            layers.append((self.fx(p, "fade", "t", overlap, n, overlap), t, 0))
+            t += n - overlap
+        return self.mix(*layers)
+
+    def piece(self, src, start, stop):
+        """The part of a sound between two fractions of its length."""
+        n = self.length(src)
+        return self.fx(src, "trim", f"{start * n:.4f}", f"{(stop - start) * n:.4f}")
+
+    def stretch(self, src, seconds, *effects):
+        """Slows or speeds a sound to last about this long, keeping its pitch."""
+        factor = self.length(src) / seconds
+        steps = 1 if factor >= 0.2 else 2  # tempo stops at 0.1 and smears well before
+        slow = ["tempo", "-s", f"{factor ** (1 / steps):.4f}"] * steps
+        return self.fx(src, *slow, *effects)
+
+    def tune(self, src, hz, *effects):
+        """Shifts a flat-pitched sound onto a note."""
+        return self.fx(src, "pitch", cents(pitch_of(src), hz), *effects)
+
+    def breath(self, seconds, centre=1200, db=-20):
+        """An intake of breath: soft band of noise that swells and stops."""
+        n = self.synth(seconds, "pinknoise")
+        return self.fx(n, "sinc", f"{centre // 2}-{centre * 2}", "fade", "q", seconds * 0.7, seconds, seconds * 0.15,
+                       "gain", db)
+
+
+def pitch_of(f):
+    """Median fundamental frequency of the voiced middle of a sound, by autocorrelation."""
+    rate = 11025
+    raw = subprocess.run(["sox", "-D", "-V1", f, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r", str(rate), "-"],
+                         check=True, capture_output=True).stdout
+    x = array.array("h")
+    x.frombytes(raw)
+    size = 1024
+    found = []
+    start, stop = len(x) // 5, len(x) * 4 // 5 - size
+    for at in range(start, max(start + 1, stop), max(size, (stop - start) // 8)):
+        seg = x[at:at + size]
+        energy = sum(v * v for v in seg) + 1
+        corr = []
+        for lag in range(rate // 450, rate // 60):  # espeak voices sit within this range
+            corr.append((lag, sum(seg[i] * seg[i + lag] for i in range(0, size - lag, 2)) * 2 / energy))
+        best = max(c for _, c in corr)
+        if best < 0.4:
+            continue
+        # The first strong peak is the period; later ones are its multiples.
+        for j in range(1, len(corr) - 1):
+            lag, c = corr[j]
+            if c >= 0.85 * best and c >= corr[j - 1][1] and c >= corr[j + 1][1]:
+                found.append(rate / lag)
+                break
+    if not found:
+        raise RuntimeError(f"no pitch found in {f}")
+    return sorted(found)[len(found) // 2]
+
+
+def note(name):
+    """Frequency of a note such as 'A4' or 'F#3'."""
+    steps = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
+    semis = steps[name[0]] + name.count("#") - name.count("b") + 12 * (int(name[-1]) - 4)
+    return 440.0 * 2 ** (semis / 12)
+
+
+def cents(frm, to):
+    return round(1200 * math.log2(to / frm))
+
+
+# --- recipes ---------------------------------------------------------------
+# Each returns a file; the driver fits it to the clip's length and level.
+
+
+def yippi(k):
+    # Three cheers, each higher, over a rising sparkle.
+    a = k.say("Yippee!", "en+f4", pitch=80, speed=140)
+    b = k.fx(k.say("Yippee!", "en+f4", pitch=95, speed=140), "pitch", 200)
+    c = k.fx(k.say("Yippee-yay!", "en+f4", pitch=99, speed=130), "pitch", 350)
+    voice = k.verb(k.cat(a, 0.2, b, 0.2, c), 30, 50, 60)
+    bells = [k.fx(k.synth(0.6, "pluck", note(n)), "fade", "q", 0, 0.6, 0.5)
+             for n in ("C6", "E6", "G6", "C7", "E7")]
+    sparkle = k.mix(*[(b, 0.35 * i, 0) for i, b in enumerate(bells)])
+    return k.mix((voice, 0, 0), (sparkle, 0.05, -16), (k.fx(sparkle, "pitch", 1200), 1.4, -20))
+
+
+
+def hum(k, seconds, hz, bends, bright=0):
+    """A closed-mouth hum: a buzz shaped like a nasal murmur, with its pitch line bent."""
+    buzz = k.mix((k.synth(seconds, "sawtooth", hz), 0, 0), (k.synth(seconds, "sawtooth", hz * 1.004), 0, -3))
+    murmur = k.fx(buzz, "lowpass", 700 + bright, "lowpass", 900 + bright, "equalizer", 250, "1.2q", 8,
+                  "equalizer", 2300, "3q", 4, "bend", *bends, "tremolo", 5.5, 6,
+                  "fade", "h", 0.15, seconds, seconds * 0.25)
+    air = k.fx(k.synth(seconds, "pinknoise"), "lowpass", 500, "fade", "h", 0.2, seconds, seconds * 0.3)
+    return k.mix((murmur, 0, 0), (air, 0, -30))
+
+
+def mmmm(k):
+    # "Mmm, mmmm!": tasting something good, the second hum longer and more pleased.
+    first = hum(k, 2.6, 130, [".1,250,.7", ".2,-400,1.3"])
+    second = hum(k, 3.9, 135, [".1,450,1.0", ".5,-200,.4", ".3,-550,1.2"], bright=100)
+    return k.verb(k.cat(first, 0.3, second), 25, 50, 40)
+
+
+def oooh(k):
+    # An impressed "Ooooh!" rising and falling, then a softer echo of it.
+    base = k.sing("Ooh", "en+f3", pitch=55, speed=90)
+    a = k.stretch(base, 2.3, "bend", ".1,300,.6", ".3,-700,1.0", "fade", "h", 0.05, 0, 0.5)
+    b = k.stretch(base, 2.0, "pitch", 250, "bend", ".1,200,.5", ".2,-800,1.0", "fade", "h", 0.05, 0, 0.6)
+    return k.verb(k.fx(k.cat(a, 0.2, k.fx(b, "gain", -3)), "chorus", 0.7, 0.9, 55, 0.4, 0.25, 2, "-t"), 40)
+
+
+def brass(k, freqs, seconds, attack=0.03, release=None):
+    """A brass section chord: buzzy detuned saws with a quick swell."""
+    layers = []
+    for f in freqs:
+        layers.append((k.synth(seconds, "sawtooth", f), 0, 0))
+        layers.append((k.synth(seconds, "sawtooth", f * 1.005), 0, -2))
+    chord = k.mix(*layers)
+    return k.fx(chord, "lowpass", 2600, "equalizer", 1200, "1q", 4, "gain", -6 - 3 * len(freqs),
+                "fade", "t", attack, seconds, release or min(0.08, seconds / 3))
+
+
+def tada(k):
+    # A drum roll and a rising fanfare that land on a held chord with a cymbal, then "Ta-daa!".
+    g4, a4, b4, c5, d5, e5, f5, g5 = (note(n) for n in ("G4", "A4", "B4", "C5", "D5", "E5", "F5", "G5"))
+    roll = k.fx(k.synth(1.3, "whitenoise"), "sinc", "800-4500", "tremolo", 22, 90,
+                "fade", "q", 1.2, 1.3, 0.05, "gain", -12)
+    parts, t = [(roll, 0, 0)], 1.35
+    for pick, land in ((g4, [c5, e5 / 2, g4]), (a4, [d5, note("F#4"), a4]), (b4, [e5, note("G#4"), b4])):
+        for _ in range(3):
+            parts.append((brass(k, [pick, pick / 2], 0.12), t, 0))
+            t += 0.15
+        parts.append((brass(k, land, 0.55), t, 0))
+        t += 0.75
+    for f in (c5, d5, e5, f5, g5):
+        parts.append((brass(k, [f, f / 2], 0.11), t, 0))
+        t += 0.13
+    parts.append((brass(k, [g4, b4, d5], 0.2), t + 0.05, 0))
+    hit = t + 0.45
+    held = 3.8
+    parts.append((brass(k, [note(n) for n in ("C3", "C4", "E4", "G4", "C5", "E5", "G5")], held, attack=0.05, release=1.2), hit, 3))
+    cymbal = k.fx(k.synth(3.5, "whitenoise"), "sinc", "3500-5200", "fade", "l", 0.005, 3.5, 3.4, "gain", -20)
+    drum = k.fx(k.synth(1.5, "sine", "90:45"), "fade", "l", 0.003, 1.5, 1.45, "gain", -2)
+    parts += [(cymbal, hit, 0), (drum, hit, 0)]
+    band = k.verb(k.mix(*parts), 60, 50, 100)
+    voice = k.verb(k.say("Ta-daaa!", "en+m3", pitch=60, speed=120), 30)
+    return k.mix((band, 0, 0), (voice, hit + held + 0.2, -2))
+
+
+def ohh_ahh(k):
+    # A small crowd watching fireworks: "Ohhh..." as it rises, "Ahhh..." as it falls.
+    crowd = []
+    for i, (voice, pitch) in enumerate((("en+f3", 55), ("en+m3", 40), ("en+f4", 70), ("en+m1", 35), ("en+f2", 60))):
+        oh = k.stretch(k.sing("Ohh", voice, pitch=pitch, speed=90), 3.0, "bend", ".2,350,1.2", ".1,-300,1.2")
+        ah = k.stretch(k.sing("Ahh", voice, pitch=pitch, speed=90), 3.4, "bend", ".1,200,.6", ".2,-700,2.2")
+        crowd.append((k.cat(oh, 0.35, ah), 0.09 * i, -3 * (i % 2)))
+    return k.verb(k.mix(*crowd), 50, 50, 70)
+
+
+def heehee(k):
+    # Fits of giggling, each "hee" a little lower than the last, two voices taking turns.
+    parts = []
+    for voice, pitch, count, shift in (("en+f4", 85, 5, 400), ("en+f2", 99, 6, 600), ("en+f4", 90, 4, 500),
+                                       ("en+f2", 95, 5, 700), ("en+f4", 80, 4, 350)):
+        for i in range(count):
+            hee = k.say("hee!", voice, pitch=pitch, speed=260)
+            parts += [k.fx(hee, "pitch", shift - 70 * i, "gain", -1.2 * i), 0.03 + 0.015 * i]
+        parts += [k.breath(0.35, 1800, -20), 0.2]
+    return k.verb(k.cat(*parts), 30, 50, 50)
+
+
+def hahaha(k):
+    # A hearty belly laugh: runs of "ha" sliding down and slowing, gasps between, a last sigh.
+    parts = []
+    for run, shift in ((6, 300), (5, 450), (5, 250)):
+        for i in range(run):
+            ha = k.say("Ha!", "en+m3", pitch=55, speed=260)
+            parts += [k.fx(ha, "pitch", shift - 60 * i, "gain", -0.8 * i), 0.025 + 0.012 * i]
+        parts += [k.breath(0.4, 1400, -16), 0.08]
+    sigh = k.stretch(k.sing("Haah", "en+m3", pitch=50, speed=100), 0.9, "bend", ".1,-400,.6", "fade", "h", 0, 0, 0.5)
+    return k.verb(k.cat(*parts, sigh), 30, 50, 50)
+
+
+def ahhh(k):
+    # A long relieved "Aaahhh" after a deep breath, trailing into a breathy sigh.
+    base = k.sing("Ahh", "en+m3", pitch=50, speed=90)
+    sigh = k.stretch(base, 4.6, "bend", ".1,250,.5", ".2,-600,3.2", "fade", "h", 0.1, 0, 1.8)
+    airy = k.stretch(k.sing("Ahh", "en+whisper", pitch=50, speed=90), 5.0, "fade", "h", 0.5, 0, 2.5, "gain", -6)
+    soft = k.stretch(base, 2.4, "pitch", -200, "bend", ".1,-400,1.8", "fade", "h", 0.1, 0, 1.3, "gain", -5)
+    return k.verb(k.cat(k.breath(0.8, 1000, -10), k.mix((sigh, 0, 0), (airy, 0.3, 0)), 0.3, soft), 35, 50, 50)
+
+
+def umm(k):
+    # Stalling for time: "Umm...", a doubtful "uhh...", then a drawn-out "ummm".
+    a = k.stretch(k.say("Umm.", "en+m3", pitch=50, speed=110), 1.9)
+    b = k.stretch(k.say("Uhh?", "en+m3", pitch=45, speed=110), 1.3)
+    c = k.stretch(k.say("Umm.", "en+m3", pitch=40, speed=100), 2.4, "bend", ".4,150,.5", ".2,-250,.9")
+    return k.verb(k.cat(a, 0.35, b, 0.3, c), 30, 50, 40)
+
+
+def choir_part(k, voice, pitch, notes, lengths):
+    """One choir line singing "A-men" on two notes, doubled for a fuller section."""
+    ah = k.sing("Aah", voice, pitch=pitch, speed=90)
+    men = k.tune(k.sing("men", voice, pitch=pitch, speed=90), notes[1])
+    first = k.tune(k.stretch(ah, lengths[0]), notes[0], "fade", "t", 0.3, 0, 0.05)
+    # Hold the vowel, not the consonants: stretch the middle of "men" most.
+    m = k.stretch(k.piece(men, 0, 0.2), 0.3)
+    e = k.stretch(k.piece(men, 0.2, 0.7), lengths[1] - 1.0)
+    n = k.stretch(k.piece(men, 0.7, 1.0), 0.7, "fade", "t", 0, 0, 0.6)
+    line = k.join(first, m, e, n)
+    return k.fx(line, "chorus", 0.6, 0.9, 50, 0.4, 0.25, 2, "-t", 60, 0.3, 0.4, 1.8, "-s")
+
+
+def amen(k):
+    # A choir's plagal "A-men" (F major to C major), over a soft organ.
+    parts = (("en+f3", 60, ("F4", "E4")), ("en+f2", 45, ("C4", "C4")),
+             ("en+m3", 55, ("A3", "G3")), ("en+m1", 35, ("F3", "C3")))
+    lengths = (3.9, 5.4)
+    choir = k.mix(*[(choir_part(k, v, p, [note(n) for n in ns], lengths), 0.3, 0) for v, p, ns in parts])
+    organ = []
+    for chord, start, length in ((("F3", "A3", "C4", "F4"), 0, lengths[0] + 0.3),
+                                 (("C3", "G3", "C4", "E4"), lengths[0] + 0.3, lengths[1] - 0.4)):
+        tones = [(k.synth(length, "sine", note(n) * h), 0, -6 * h) for n in chord for h in (1, 2, 3)]
+        organ.append((k.fx(k.mix(*tones), "fade", "t", 0.25, length, 0.6), start, 0))
+    return k.verb(k.mix((choir, 0, 0), (k.mix(*organ), 0, -16)), 60, 50, 100, 100, 20)
+
+
+def lalala(k):
+    # A cheerful sung "la la la" tune with a light plucked accompaniment.
+    la = k.sing("la", "en+f3", pitch=60, speed=110)
+    tune = (("C5", .3), ("C5", .3), ("A4", .3), ("G4", .3), ("A4", .3), ("C5", .3), ("D5", .6),
+            ("E5", .3), ("D5", .3), ("C5", .3), ("A4", .3), ("C5", .8))
+    sung, t = [], 0.1
+    for n, d in tune:
+        sung.append((k.tune(k.stretch(la, d * 0.92), note(n), "fade", "t", 0.02, 0, 0.06), t, 0))
+        t += d
+    plucks = [(k.synth(1.2, "pluck", note(n)), 0.1 + at, 0)
+              for at, n in ((0, "F3"), (0.6, "C4"), (1.2, "F3"), (1.8, "C4"), (2.4, "G3"), (3.0, "D4"),
+                            (3.6, "C3"), (4.2, "G3"), (4.2, "C4"))]
+    return k.verb(k.mix((k.mix(*sung), 0, 0), (k.mix(*plucks), 0, -14)), 35, 50, 60)
+
+
+def waah(k):
+    # A baby's crying: long "waaah" wails with gasping intakes between.
+    wa = k.sing("Waah", "en+f4", pitch=70, speed=100)
+    parts = []
+    for hz, length, bends in ((430, 1.5, [".05,300,.3", ".6,-500,.5"]),
+                              (460, 1.7, [".05,400,.3", ".7,-600,.6"]),
+                              (500, 1.2, [".05,300,.2", ".3,-300,.3", ".1,-300,.3"]),
+                              (480, 0.6, [".05,300,.15", ".15,-400,.3"])):
+        cry = k.tune(k.stretch(wa, length), hz, "bend", *bends, "overdrive", 8, "tremolo", 7, 25,
+                     "fade", "h", 0.03, 0, 0.25)
+        parts += [cry, 0.05, k.breath(0.3, 2500, -10), 0.1]
+    return k.verb(k.cat(*parts), 20, 50, 30)
+
+
+def zoom(k):
+    # Something shooting past: a rising whine inside a sweeping rush of air.
+    whine = k.fx(k.synth(2.6, "sawtooth", "110:2600"), "lowpass", 3000, "fade", "q", 1.6, 2.6, 0.9, "gain", -9)
+    rush = k.fx(k.synth(3.0, "pinknoise"), "sinc", "300-900", "bend", ".2,1900,2.2",
+                "flanger", 0, 3, 0, 70, 0.5, "fade", "q", 1.8, 3.0, 1.1)
+    return k.mix((rush, 0.05, 0), (whine, 0.25, 0))
+
+
+def aha(k):
+    # Working it out: a thoughtful "Aha...", a bright ping of an idea, then a triumphant "A-HA!".
+    first = k.say("Aha.", "en+m3", pitch=45, speed=130)
+    second = k.fx(k.say("Ahaa!", "en+m3", pitch=70, speed=120), "pitch", 200)
+    ping = k.mix((k.synth(2.0, "sine", note("E6")), 0, 0), (k.synth(2.0, "sine", note("B6")), 0, -8))
+    ping = k.fx(ping, "fade", "l", 0.002, 2.0, 1.95, "gain", -14)
+    return k.verb(k.mix((first, 0.1, 0), (ping, 1.0, 0), (second, 1.3, 0)), 35, 50, 60)
+
+
+def eeek(k):
+    # A startled scream "Eeeeek!" that wobbles with fright, then two squeaks.
+    ee = k.sing("Eeek", "en+f4", pitch=80, speed=100)
+    scream = k.tune(k.stretch(ee, 2.3), 700, "bend", "0,400,.15", "1.3,-300,.6", "tremolo", 9, 30,
+                    "overdrive", 14, "fade", "h", 0.02, 0, 0.2)
+    squeak = k.tune(k.stretch(ee, 0.45), 950, "bend", "0,300,.1", "overdrive", 14, "fade", "h", 0.015, 0, 0.05)
+    return k.verb(k.cat(scream, 0.15, squeak, 0.1, squeak), 30, 50, 50)
+
+
+def yikes(k):
+    # Shock chords, "Yikes!", a quavering "Yiiikes!", then a small frightened "eep!".
+    stab = k.fx(brass(k, [note("C5"), note("F#5"), note("B5")], 1.3, attack=0.01),
+                "tremolo", 14, 50, "fade", "h", 0, 1.3, 1.1)
+    stab2 = k.fx(brass(k, [note("C#5"), note("G5"), note("C6")], 1.2, attack=0.01),
+                 "tremolo", 16, 60, "fade", "h", 0, 1.2, 1.0)
+    first = k.fx(k.say("Yikes!", "en+m3", pitch=80, speed=150), "pitch", 300)
+    second = k.stretch(k.fx(k.say("Yikes!", "en+m3", pitch=90, speed=120), "pitch", 500), 1.6,
+                       "tremolo", 9, 40)
+    eep = k.fx(k.say("eep!", "en+m3", pitch=99, speed=160), "pitch", 700, "tremolo", 11, 40)
+    return k.verb(k.mix((stab, 0, -4), (first, 0.2, 0), (stab2, 1.4, -6), (second, 1.6, 0), (eep, 3.55, -3)),
+                  30, 50, 50)
+
+
+def growl(k, length, hz, bends):
+    """A rattling buzz with a rolled r, shaped by a dog's open throat."""
+    buzz = k.mix((k.synth(length, "sawtooth", hz), 0, 0), (k.synth(length, "square", hz * 1.01), 0, -6),
+                 (k.synth(length, "brownnoise"), 0, -6))
+    return k.fx(buzz, "tremolo", 27, 80, "overdrive", 12, "equalizer", 500, "1q", 8,
+                "equalizer", 1300, "1.5q", 5, "lowpass", 2200, "bend", *bends,
+                "fade", "t", 0.2, length, 0.4)
+
+
+def grrrr(k):
+    # A low warning rumble, then a louder snarling "GRRRR!".
+    low = growl(k, 1.4, 62, [".2,150,.6", ".1,-250,.4"])
+    loud = growl(k, 1.9, 78, [".1,300,.4", ".8,-350,.5"])
+    voice = k.fx(k.say("[[g'r3:r3:r3:]]", "en+croak", pitch=20, speed=90), "pitch", -700, "tremolo", 27, 60)
+    return k.verb(k.mix((low, 0, -6), (loud, 1.45, 0), (k.stretch(voice, 1.7), 1.5, -4)), 20, 50, 30)
+
+
+def oops(k):
+    # "Oops!", a slide whistle falling, then a sheepish little "oops".
+    first = k.say("Oops!", "en+f3", pitch=70, speed=140)
+    slide = k.fx(k.synth(1.1, "sine", "1300:300"), "tremolo", 6, 30, "fade", "h", 0.03, 1.1, 0.2, "gain", -10)
+    second = k.fx(k.stretch(k.say("oops.", "en+f3", pitch=40, speed=110), 1.1), "gain", -3)
+    return k.verb(k.cat(first, 0.15, slide, 0.3, second), 30, 50, 50)
+
+
+def boo(k):
+    # A ghost's moaning "Boooo", wavering over a cold wind.
+    base = k.sing("Boo", "en+m3", pitch=30, speed=90)
+    moan = k.tune(k.stretch(base, 3.1), 120, "bend", ".2,300,.6", ".1,-250,.6", ".1,200,.5", ".1,-500,.8",
+                  "tremolo", 4, 20, "fade", "h", 0.05, 0, 0.8)
+    ghost = k.fx(moan, "chorus", 0.6, 0.9, 55, 0.4, 0.3, 2, "-s", "echo", 0.8, 0.7, 180, 0.35)
+    wind = k.fx(k.synth(3.6, "pinknoise"), "sinc", "250-900", "flanger", 0, 4, 0, 60, 0.2,
+                "fade", "q", 0.8, 3.6, 1.2, "gain", -16)
+    return k.verb(k.mix((ghost, 0, 0), (wind, 0, 0)), 60, 50, 80)
+
+
+def hmmm(k):
+    # Pondering: a breathy "h" into a long, wandering "hmmm?".
+    h = k.breath(0.25, 1500, -12)
+    m = hum(k, 3.3, 115, [".1,150,.8", ".3,-250,1", ".2,300,.6"])
+    return k.verb(k.mix((h, 0, 0), (m, 0.15, 0)), 25, 50, 40)
+
+
+# --- driver ----------------------------------------------------------------
+
+CLIPS = [
+    # number, name, samples, recipe
+    (0, "Yippi", 34816, yippi),
+    (1, "Mmmm", 78021, mmmm),
+    (2, "Oooh", 54760, oooh),
+    (3, "Tada", 131854, tada),
+    (4, "Ohh Ahh", 83070, ohh_ahh),
+    (5, "Heehee", 122575, heehee),
+    (6, "Hahaha", 67117, hahaha),
+    (7, "Ahhh", 97465, ahhh),
+    (8, "Umm", 71803, umm),
+    (9, "Amen", 117985, amen),
+    (10, "Lalala", 59674, lalala),
+    (11, "Waah", 74123, waah),
+    (12, "Zoom", 34909, zoom),
+    (13, "Aha", 39713, aha),
+    (14, "Eeek", 42300, eeek),
+    (15, "Yikes", 50469, yikes),
+    (16, "Grrrr", 40026, grrrr),
+    (17, "Oops", 38403, oops),
+    (18, "Boo", 40048, boo),
+    (19, "Hmmm", 41319, hmmm),
+]
+
+
+def slug(name):
+    return name.lower().replace(" ", "-")
+
+
+def finish(src, samples, peak_db):
+    """Fits a recipe's sound to the exact sample count and peak level, as 16-bit samples."""
+    rate = msadpcm.RATE
+    seconds = samples / rate
+    cmd = ["sox", "-R", "-D", "-V1", src, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-",
+           "highpass", 40, "rate", "-v", rate, "pad", 0, seconds, "trim", 0, f"{samples}s",
+           "fade", "h", 0, f"{samples}s", min(0.08, seconds / 20), "gain", "-n", peak_db]
+    out = subprocess.run([str(c) for c in cmd], check=True, capture_output=True).stdout
+    pcm = array.array("h")
+    pcm.frombytes(out)
+    if sys.byteorder != "little":
+        pcm.byteswap()
+    assert len(pcm) == samples
+    return pcm
+
+
+def level_report(pcm):
+    """Share of 50 ms windows above -45 dBFS, so a recipe that trails off is caught here."""
+    w = msadpcm.RATE // 20
+    loud = 0
+    windows = len(pcm) // w
+    floor = (10 ** (-45 / 20) * 32768) ** 2
+    for i in range(windows):
+        seg = pcm[i * w:(i + 1) * w]
+        if sum(x * x for x in seg) / w > floor:
+            loud += 1
+    return loud / windows
+
+
+def build(tmp, outdir, number):
+    _, name, samples, recipe = CLIPS[number]
+    folder = os.path.join(tmp, f"{number:02d}")
+    os.makedirs(folder, exist_ok=True)
+    kit = Kit(folder)
+    sound = recipe(kit)
+    # Coding error can push a peak past full scale; back off until it does not.
+    for peak_db in (PEAK_DB, PEAK_DB - 0.5, PEAK_DB - 1.0, PEAK_DB - 1.5):
+        pcm = finish(sound, samples, peak_db)
+        data, decoded = msadpcm.encode(pcm.tolist())
+        # Decoders round a little differently, so keep a hair below the rails.
+        if max(map(abs, decoded)) < 31800:
+            break
+    else:
+        raise RuntimeError(f"clip {number} {name}: clips however quiet it is made")
+    share = level_report(decoded)
+    if share < 0.5:
+        raise RuntimeError(f"clip {number} {name}: only {share:.0%} of it is audible")
+    target = os.path.join(outdir, f"{number:02d}-{slug(name)}.wav")
+    with open(target + ".part", "wb") as f:
+        f.write(data)
+    os.replace(target + ".part", target)
+    return target
+
+
+def main(argv):
+    tmp, outdir = argv[1], argv[2]
+    numbers = [int(a) for a in argv[3:]] or [c[0] for c in CLIPS]
+    with concurrent.futures.ProcessPoolExecutor(max_workers=min(len(numbers), os.cpu_count() or 1)) as pool:
+        for f in [pool.submit(build, tmp, outdir, n) for n in numbers]:
+            f.result()
+
+
+if __name__ == "__main__":
+    main(sys.argv)

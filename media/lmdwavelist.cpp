@@ -1,0 +1,11 @@
+#include "media/lmdwavelist.h"
+
+namespace media {
+
+TLMDWaveList::TLMDWaveList(QWidget *parent)
+    : QWidget(parent)
+{
+    hide();
+}
+
+} // namespace media

@@ -1,0 +1,182 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace platform {
+
+QString TitleFromFileName(const QString &fileName)
+{
+    const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
+    if (stem.isEmpty())
+        return stem;
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString WithFullStop(const QString &text)
+{
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        return text + QLatin1Char('.');
+    return text;
+}
+
+// The toolkit's application, with every event dispatch guarded so that an exception thrown by a
+// handler reaches the application object instead of unwinding through the event loop.
+class TApplication::Core : public QApplication {
+public:
+    Core(TApplication &owner, int &argc, char **argv)
+        : QApplication(argc, argv)
+        , owner(owner)
+    {
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            owner.Report(std::current_exception());
+            return false;
+        }
+    }
+
+private:
+    TApplication &owner;
+};
+
+namespace {
+
+TApplication *running = nullptr; // the application object of this process
+
+QString ProgramName(const char *argv0)
+{
+    return argv0 ? QFileInfo(QString::fromLocal8Bit(argv0)).fileName() : QStringLiteral("plimsms");
+}
+
+[[noreturn]] void FailToStart(const QString &program, const QString &reason)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(reason));
+    std::fflush(stderr);
+    // Quick exit: the toolkit may be half set up, and its clean-up must not run.
+    std::_Exit(1);
+}
+
+QString DisplayProblem()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !qEnvironmentVariableIsEmpty("DISPLAY"))
+        return {};
+    return QStringLiteral(
+        "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+        "set)");
+}
+
+// While the toolkit connects to the display its chatter is not for the person; a fatal failure
+// becomes one plain line instead of a plugin list and an abort.
+const char *startingProgram = nullptr;
+void StartupMessages(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type != QtFatalMsg)
+        return;
+    QString where = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (where.isEmpty())
+        where = qEnvironmentVariable("DISPLAY");
+    FailToStart(
+        ProgramName(startingProgram),
+        QStringLiteral("cannot open a window: the display \"%1\" cannot be reached").arg(where));
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv)
+    : argc(argc)
+    , argv(argv)
+{
+    running = this;
+}
+
+TApplication::~TApplication()
+{
+    // Forms go first, in reverse order of creation, while the toolkit is still there.
+    while (!forms.empty())
+        forms.pop_back();
+    if (running == this)
+        running = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    const char *argv0 = argc > 0 ? argv[0] : nullptr;
+    if (const QString problem = DisplayProblem(); !problem.isEmpty())
+        FailToStart(ProgramName(argv0), problem);
+
+    startingProgram = argv0;
+    const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
+    core = std::make_unique<Core>(*this, argc, argv);
+    qInstallMessageHandler(previous);
+
+    // One look on every desktop: the layout's pixel sizes were drawn for a plain style, and the
+    // window should not change shape with the desktop's theme.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    title = TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+void TApplication::Adopt(QWidget *form)
+{
+    forms.emplace_back(form);
+}
+
+int TApplication::Run()
+{
+    if (!core)
+        throw std::logic_error("TApplication::Run before Initialize");
+    if (forms.empty())
+        return 0;
+    QWidget *main = forms.front().get();
+    main->setAttribute(Qt::WA_QuitOnClose);
+    main->show();
+    return QApplication::exec();
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, title, WithFullStop(message), QMessageBox::Ok,
+                    forms.empty() ? nullptr : forms.front().get());
+    box.exec();
+}
+
+void TApplication::Report(std::exception_ptr error)
+{
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    if (OnException)
+        OnException(message);
+    else
+        ShowException(message);
+}
+
+void HandleException(std::exception_ptr error)
+{
+    if (running) {
+        running->Report(error);
+        return;
+    }
+    // Without an application object there is no loop to carry on with.
+    std::rethrow_exception(error);
+}
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace platform {
+
+// A push button that raises Click with itself as the sender.
+class TButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+signals:
+    void Click(QObject *Sender);
+};
+
+} // namespace platform

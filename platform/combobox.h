@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/component.h"
+
+#include <QComboBox>
+
+namespace platform {
+
+// An editable drop-down selector whose position says whether its text is a chosen entry.
+//
+// ItemIndex() is the chosen entry, or -1 while the text is the starting text or was typed. Qt's
+// combo box keeps its index while the person types and picks the entry matching the text when
+// the field loses the focus or Enter is pressed; this one does neither: only a choice from the
+// list, the arrow keys or the wheel select an entry, and from no selection Down selects the
+// first.
+//
+// Change is raised for each change the person makes: a new entry chosen, or the text typed,
+// pasted or cut. It is never raised by code that fills or sets the selector.
+class TComboBox : public QComboBox, public TComponent {
+    Q_OBJECT
+    // The text shown before anything is chosen; it selects no entry, even when it equals one.
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+
+public:
+    explicit TComboBox(QWidget *parent = nullptr);
+
+    int ItemIndex() const { return currentIndex(); }
+    QString Text() const;
+    void setText(const QString &text);
+
+    void Loaded() override;
+
+signals:
+    void Change(QObject *Sender);
+
+private:
+    void chosen(int index);
+    void typed();
+
+    QString startText;
+    int lastReported = -1; // the entry the last Change announced
+};
+
+} // namespace platform

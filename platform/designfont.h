@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+namespace platform {
+
+// The layout names the fonts it was designed with. Where such a font is missing, this gives the
+// nearest one we ship with, narrowed so that captions keep the widths the layout was drawn for.
+QFont DesignFont(const QFont &designed);
+
+// Replaces every designed font on the widget and its children.
+void ApplyDesignFonts(class QWidget *top);
+
+} // namespace platform

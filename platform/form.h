@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+// A window built from a stored layout. It keeps the size it was designed with (single border,
+// no resizing, no maximise button), opens at its designed place, and raises Click for a click
+// on its bare client area, the part no enabled component covers.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE setLeft)
+    Q_PROPERTY(int Top READ Top WRITE setTop)
+    // The window's icon, one picture file a size.
+    Q_PROPERTY(QStringList IconFiles READ IconFiles WRITE setIconFiles)
+    // The object name of the control that has the focus when the window opens.
+    Q_PROPERTY(QString ActiveControl READ ActiveControl WRITE setActiveControl)
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    int Left() const { return designedPos.x(); }
+    void setLeft(int left) { designedPos.setX(left); }
+    int Top() const { return designedPos.y(); }
+    void setTop(int top) { designedPos.setY(top); }
+    QStringList IconFiles() const { return iconFiles; }
+    void setIconFiles(const QStringList &files);
+    QString ActiveControl() const { return activeControl; }
+    void setActiveControl(const QString &name) { activeControl = name; }
+
+signals:
+    void Click(QObject *Sender);
+
+protected:
+    // Finishes the layout once every property has been read: fonts, the fixed frame, the
+    // designed position, and each component's own set-up.
+    void Loaded();
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPoint designedPos;
+    QStringList iconFiles;
+    QString activeControl;
+    bool pressed = false; // a left press began on the bare client area
+};
+
+} // namespace platform

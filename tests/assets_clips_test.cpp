@@ -1,0 +1,178 @@
+// Checks the built-in sound clips: the exact MS ADPCM layout the player
+// expects, and that each one decodes to a sound that is loud but not clipped.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#ifndef ASSETS_DIR
+#error "ASSETS_DIR must name the assets folder"
+#endif
+
+namespace {
+
+struct Clip {
+    const char *file;
+    int samples;
+    int bytes;
+};
+
+void PrintTo(const Clip &c, std::ostream *os) { *os << c.file; }
+
+constexpr std::array<Clip, 20> kClips{{
+    {"00-yippi.wav", 34816, 17918},   {"01-mmmm.wav", 78021, 40042},
+    {"02-oooh.wav", 54760, 28130},    {"03-tada.wav", 131854, 67601},
+    {"04-ohh-ahh.wav", 83070, 42627}, {"05-heehee.wav", 122575, 62853},
+    {"06-hahaha.wav", 67117, 34458},  {"07-ahhh.wav", 97465, 49992},
+    {"08-umm.wav", 71803, 36855},     {"09-amen.wav", 117985, 60498},
+    {"10-lalala.wav", 59674, 30647},  {"11-waah.wav", 74123, 38045},
+    {"12-zoom.wav", 34909, 17964},    {"13-aha.wav", 39713, 20426},
+    {"14-eeek.wav", 42300, 21750},    {"15-yikes.wav", 50469, 25930},
+    {"16-grrrr.wav", 40026, 20589},   {"17-oops.wav", 38403, 19753},
+    {"18-boo.wav", 40048, 20600},     {"19-hmmm.wav", 41319, 21247},
+}};
+
+constexpr int kRate = 11025;
+constexpr int kBlockAlign = 256;
+constexpr int kSamplesPerBlock = 500;
+constexpr int kHeaderBytes = 90;
+constexpr std::array<std::array<int, 2>, 7> kCoefs{
+    {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}}};
+
+std::vector<std::uint8_t> readFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string clipPath(const Clip &c) { return std::string(ASSETS_DIR) + "/clips/" + c.file; }
+
+unsigned u16(const std::vector<std::uint8_t> &b, std::size_t at) { return b[at] | b[at + 1] << 8; }
+int s16(const std::vector<std::uint8_t> &b, std::size_t at) { return static_cast<std::int16_t>(u16(b, at)); }
+std::uint32_t u32(const std::vector<std::uint8_t> &b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
+std::string tag(const std::vector<std::uint8_t> &b, std::size_t at) { return {b.begin() + at, b.begin() + at + 4}; }
+
+// A short last block carries two samples in its header and one per nibble
+// after it; it is not padded out to a whole block.
+int dataBytes(int samples) {
+    const int rest = samples % kSamplesPerBlock;
+    return samples / kSamplesPerBlock * kBlockAlign + (rest ? 7 + (rest - 2) / 2 : 0);
+}
+
+int decodableSamples(int samples) {
+    const int rest = samples % kSamplesPerBlock;
+    return samples / kSamplesPerBlock * kSamplesPerBlock + (rest ? 2 + (rest - 2) / 2 * 2 : 0);
+}
+
+// SDL by default drops a short last block; the player must not.
+std::vector<std::int16_t> decode(const std::vector<std::uint8_t> &bytes) {
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+    SDL_AudioSpec spec{};
+    Uint8 *buf = nullptr;
+    Uint32 len = 0;
+    SDL_RWops *rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+        ADD_FAILURE() << "SDL cannot load it: " << SDL_GetError();
+        return {};
+    }
+    std::vector<std::int16_t> pcm;
+    if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq == kRate) {
+        const auto *s = reinterpret_cast<const std::int16_t *>(buf);
+        pcm.assign(s, s + len / 2);
+    } else {
+        ADD_FAILURE() << "SDL decoded it as format " << spec.format << ", " << int(spec.channels)
+                      << " channels at " << spec.freq << " Hz";
+    }
+    SDL_FreeWAV(buf);
+    return pcm;
+}
+
+class ClipFile : public testing::TestWithParam<Clip> {};
+
+TEST_P(ClipFile, HasTheExactAdpcmLayout) {
+    const Clip &c = GetParam();
+    const auto b = readFile(clipPath(c));
+    ASSERT_EQ(static_cast<int>(b.size()), c.bytes) << clipPath(c);
+
+    EXPECT_EQ(tag(b, 0), "RIFF");
+    EXPECT_EQ(u32(b, 4), b.size() - 8);
+    EXPECT_EQ(tag(b, 8), "WAVE");
+
+    EXPECT_EQ(tag(b, 12), "fmt ");
+    EXPECT_EQ(u32(b, 16), 50u);
+    EXPECT_EQ(u16(b, 20), 2u) << "format tag";
+    EXPECT_EQ(u16(b, 22), 1u) << "channels";
+    EXPECT_EQ(u32(b, 24), static_cast<std::uint32_t>(kRate));
+    EXPECT_EQ(u32(b, 28), 5645u) << "average bytes per second";
+    EXPECT_EQ(u16(b, 32), static_cast<unsigned>(kBlockAlign));
+    EXPECT_EQ(u16(b, 34), 4u) << "bits per sample";
+    EXPECT_EQ(u16(b, 36), 32u) << "extra format bytes";
+    EXPECT_EQ(u16(b, 38), static_cast<unsigned>(kSamplesPerBlock));
+    EXPECT_EQ(u16(b, 40), kCoefs.size());
+    for (std::size_t i = 0; i < kCoefs.size(); ++i) {
+        EXPECT_EQ(s16(b, 42 + 4 * i), kCoefs[i][0]) << "coefficient pair " << i;
+        EXPECT_EQ(s16(b, 44 + 4 * i), kCoefs[i][1]) << "coefficient pair " << i;
+    }
+
+    EXPECT_EQ(tag(b, 70), "fact");
+    EXPECT_EQ(u32(b, 74), 4u);
+    EXPECT_EQ(u32(b, 78), static_cast<std::uint32_t>(c.samples));
+
+    EXPECT_EQ(tag(b, 82), "data");
+    EXPECT_EQ(u32(b, 86), static_cast<std::uint32_t>(dataBytes(c.samples)));
+    EXPECT_EQ(u32(b, 86), b.size() - kHeaderBytes);
+
+    // Every block starts with a valid predictor and a step size a decoder accepts.
+    for (std::size_t at = kHeaderBytes; at < b.size(); at += kBlockAlign) {
+        EXPECT_LT(b[at], kCoefs.size()) << "block at byte " << at;
+        EXPECT_GE(s16(b, at + 1), 16) << "block at byte " << at;
+    }
+}
+
+TEST_P(ClipFile, DecodesLoudWithoutClipping) {
+    const Clip &c = GetParam();
+    const auto pcm = decode(readFile(clipPath(c)));
+    ASSERT_EQ(static_cast<int>(pcm.size()), decodableSamples(c.samples));
+
+    int peak = 0;
+    int railHits = 0;
+    for (const std::int16_t s : pcm) {
+        peak = std::max(peak, std::abs(int(s)));
+        railHits += s == 32767 || s == -32768;
+    }
+    EXPECT_EQ(railHits, 0) << "clipped";
+    EXPECT_GE(20 * std::log10(peak / 32768.0), -3.0) << "peak should sit near full scale";
+
+    // Sound, not one word and then silence: most 50 ms windows are audible.
+    constexpr std::size_t window = kRate / 20;
+    const double floor = 32768.0 * std::pow(10.0, -45.0 / 20);
+    std::size_t windows = 0, audible = 0;
+    for (std::size_t at = 0; at + window <= pcm.size(); at += window, ++windows) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + window; ++i) sum += double(pcm[i]) * pcm[i];
+        audible += std::sqrt(sum / window) > floor;
+    }
+    EXPECT_GE(double(audible) / windows, 0.4) << audible << " of " << windows << " windows audible";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, ClipFile, testing::ValuesIn(kClips), [](const auto &info) {
+    std::string name;
+    for (const char *p = info.param.file + 3; *p && *p != '.'; ++p) name += *p == '-' ? '_' : *p;
+    return name;
+});
+
+TEST(Clips, AreAllDifferent) {
+    std::set<std::vector<std::uint8_t>> seen;
+    for (const Clip &c : kClips) EXPECT_TRUE(seen.insert(readFile(clipPath(c))).second) << c.file;
+}
+
+}  // namespace

@@ -1,0 +1,416 @@
+// The main window as the person meets it: its initial state, and the code after each change of
+// the selectors made with the keyboard, the mouse or by typing.
+
+#include "code/tables.h"
+#include "main/form1.h"
+#include "media/lmdlimage.h"
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "platform/button.h"
+#include "platform/combobox.h"
+#include "platform/label.h"
+#include "platform/lmdedit.h"
+#include "platform/lmdsimplelabel.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString Alphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+// The code a person expects for chosen entries, checked by digit sum as a receiver would.
+QString ExpectedCode(const QString &pictureCode, const QString &soundCode)
+{
+    const QString digits = pictureCode + QLatin1Char('0') + soundCode;
+    int sum = 0;
+    for (QChar c : digits)
+        sum += static_cast<int>(Alphabet.indexOf(c));
+    return QLatin1Char('(') + digits + Alphabet.at(sum) + QLatin1Char(')');
+}
+
+QString PictureCode(int position)
+{
+    return QString::fromLatin1(code::PictureTable()[static_cast<std::size_t>(position)].Code);
+}
+
+QString SoundCode(int position)
+{
+    return QString::fromLatin1(code::SoundTable()[static_cast<std::size_t>(position)].Code);
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    // A fresh window for every test, shown and active like a newly started program's.
+    TForm1 &Open()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the window did not become active");
+        return *form;
+    }
+
+    static void Press(QWidget *widget, Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(widget, key);
+    }
+
+    static void Type(platform::TComboBox *selector, const QString &text)
+    {
+        selector->setFocus();
+        QTest::keyClicks(selector->lineEdit(), text);
+    }
+
+    static void ChooseWithMouse(platform::TComboBox *selector, int position)
+    {
+        selector->showPopup();
+        QAbstractItemView *list = selector->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(list->model()->index(position, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!list->isVisible());
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { form.reset(); }
+
+    void windowIsFixedAtItsDesignedSize()
+    {
+        TForm1 &w = Open();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Plim-Sms codegenerator"));
+        QCOMPARE(w.size(), QSize(405, 145));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        const Qt::WindowFlags flags = w.windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(275, 215));
+        QVERIFY(!w.windowIcon().isNull());
+        QCOMPARE(w.windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
+    }
+
+    void componentsStandWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("visible");
+        const auto row = [](const char *name, QRect geometry, const char *text, bool visible) {
+            QTest::newRow(name) << QString::fromLatin1(name) << geometry
+                                << QString::fromLatin1(text) << visible;
+        };
+        row("Label6", {279, 60, 92, 13}, "No picture selected", true);
+        row("Label1", {5, 40, 34, 13}, "Sound:", true);
+        row("Label2", {6, 16, 36, 13}, "Picture:", true);
+        row("Label3", {198, 13, 12, 13}, "00", false);
+        row("Label4", {198, 37, 6, 13}, "0", false);
+        row("LMDSimpleLabel1", {73, 111, 109, 15}, "Program by K.Morvaan", true);
+        row("Label5", {5, 80, 69, 13}, "Code for SMS:", true);
+        row("LMDSimpleLabel2", {68, 127, 117, 15}, "Pictures made by Varrow", true);
+        row("image1", {248, 4, 153, 137}, "", true);
+        row("ComboBox2", {47, 37, 145, 21}, "No Sound", true);
+        row("ComboBox1", {47, 13, 145, 21}, "No Picture", true);
+        row("edit1", {83, 69, 108, 35}, "", true);
+        row("Button1", {195, 39, 49, 17}, "Play", true);
+        row("BitBtn1", {198, 73, 33, 25}, "", true);
+    }
+
+    void componentsStandWhereDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(bool, visible);
+        TForm1 &w = Open();
+        auto *component = w.findChild<QWidget *>(name);
+        QVERIFY(component);
+        QCOMPARE(component->geometry(), geometry);
+        QCOMPARE(component->isVisible(), visible);
+        QString shown;
+        if (auto *label = qobject_cast<QLabel *>(component))
+            shown = label->text();
+        else if (auto *selector = qobject_cast<platform::TComboBox *>(component))
+            shown = selector->Text();
+        else if (auto *field = qobject_cast<QLineEdit *>(component))
+            shown = field->text();
+        else if (auto *button = qobject_cast<QPushButton *>(component))
+            shown = button->text();
+        QCOMPARE(shown, text);
+        // The substitute font must keep every caption inside its designed box.
+        if (qobject_cast<QLabel *>(component) && visible)
+            QVERIFY2(component->fontMetrics().horizontalAdvance(text) <= geometry.width(),
+                     qPrintable(QStringLiteral("%1 px").arg(
+                         component->fontMetrics().horizontalAdvance(text))));
+    }
+
+    void initialStateSelectsNothing()
+    {
+        TForm1 &w = Open();
+        QCOMPARE(w.ComboBox1->ItemIndex(), -1);
+        QCOMPARE(w.ComboBox2->ItemIndex(), -1);
+        QVERIFY(w.edit1->text().isEmpty());
+        QVERIFY(!w.Button1->isEnabled());
+        QCOMPARE(w.image1->ListIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), w.ComboBox1);
+
+        QCOMPARE(w.ComboBox1->count(), 12);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(w.ComboBox1->itemText(i).toStdString(),
+                     code::PictureTable()[static_cast<std::size_t>(i)].Text);
+        QCOMPARE(w.ComboBox2->count(), 21);
+        for (int i = 0; i < 21; ++i)
+            QCOMPARE(w.ComboBox2->itemText(i).toStdString(),
+                     code::SoundTable()[static_cast<std::size_t>(i)].Text);
+        QCOMPARE(w.ComboBox1->maxVisibleItems(), 8);
+        QCOMPARE(w.ComboBox2->maxVisibleItems(), 8);
+    }
+
+    void onlyThreeComponentsShowHints()
+    {
+        TForm1 &w = Open();
+        const QMap<QString, QString> expected{
+            {QStringLiteral("edit1"), QStringLiteral("Put this code at the end of a SMS message")},
+            {QStringLiteral("Button1"), QStringLiteral("Play sound")},
+            {QStringLiteral("BitBtn1"), QStringLiteral("Copy code to clipboard")}};
+        QMap<QString, QString> hints;
+        for (QWidget *child : w.findChildren<QWidget *>()) {
+            if (!child->toolTip().isEmpty())
+                hints.insert(child->objectName(), child->toolTip());
+        }
+        QCOMPARE(hints, expected);
+    }
+
+    void tabOrderSkipsTheDisabledPlayButton()
+    {
+        TForm1 &w = Open();
+        QCOMPARE(QApplication::focusWidget(), w.ComboBox1);
+        const QList<QWidget *> expected{w.edit1, w.BitBtn1, w.ComboBox2, w.ComboBox1};
+        for (QWidget *next : expected) {
+            Press(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        Press(w.ComboBox2, Qt::Key_Down, 2);
+        QVERIFY(w.Button1->isEnabled());
+        w.edit1->setFocus();
+        Press(w.edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.Button1);
+    }
+
+    void captionShowsThroughTheEmptyPreview()
+    {
+        TForm1 &w = Open();
+        const QImage shot = w.grab().toImage();
+        int dark = 0;
+        const QRect caption = w.Label6->geometry();
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 100;
+        QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    }
+
+    void copyButtonGlyphIsTransparentWhereItsCornerColourIs()
+    {
+        TForm1 &w = Open();
+        const QImage glyph = w.BitBtn1->Glyph().toImage();
+        QCOMPARE(glyph.size(), QSize(20, 20));
+        const QImage shown = w.BitBtn1->icon().pixmap(QSize(20, 20)).toImage();
+        const QRgb corner = glyph.pixel(0, 19);
+        int transparent = 0;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const bool background = glyph.pixel(x, y) == corner;
+                QCOMPARE(qAlpha(shown.pixel(x, y)) == 0, background);
+                transparent += background;
+            }
+        }
+        QVERIFY(transparent > 0 && transparent < 400);
+    }
+
+    // Every pair of positions, chosen with the arrow keys as a person would: Down from no
+    // selection chooses the first entry, and each further press the next.
+    void arrowKeysComposeEveryPair()
+    {
+        for (int picture = 0; picture < 12; ++picture) {
+            TForm1 &w = Open();
+            Press(w.ComboBox1, Qt::Key_Down, picture + 1);
+            QCOMPARE(w.ComboBox1->ItemIndex(), picture);
+            // No sound entry chosen yet: the sound label's "0" stands and counts as no sound.
+            QCOMPARE(w.edit1->text(), ExpectedCode(PictureCode(picture), QStringLiteral("0")));
+            for (int sound = 0; sound < 21; ++sound) {
+                Press(w.ComboBox2, Qt::Key_Down);
+                QCOMPARE(w.ComboBox2->ItemIndex(), sound);
+                QCOMPARE(w.edit1->text(), ExpectedCode(PictureCode(picture), SoundCode(sound)));
+                QCOMPARE(w.Button1->isEnabled(), sound > 0);
+            }
+        }
+    }
+
+    void upKeyMovesBackAndStopsAtTheFirstEntry()
+    {
+        TForm1 &w = Open();
+        Press(w.ComboBox1, Qt::Key_Up);
+        QCOMPARE(w.ComboBox1->ItemIndex(), -1);
+        QVERIFY(w.edit1->text().isEmpty());
+        Press(w.ComboBox1, Qt::Key_Down, 3);
+        Press(w.ComboBox1, Qt::Key_Up, 5);
+        QCOMPARE(w.ComboBox1->ItemIndex(), 0);
+        QCOMPARE(w.edit1->text(), QStringLiteral("(00000)"));
+    }
+
+    void mouseChoiceComposesTheTypicalCode()
+    {
+        TForm1 &w = Open();
+        ChooseWithMouse(w.ComboBox1, 5);
+        QCOMPARE(w.ComboBox1->Text(), QStringLiteral("Heart"));
+        QCOMPARE(w.edit1->text(), QStringLiteral("(44008)"));
+        ChooseWithMouse(w.ComboBox2, 4);
+        QCOMPARE(w.ComboBox2->Text(), QStringLiteral("Tada"));
+        QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
+        QVERIFY(w.Button1->isEnabled());
+    }
+
+    void typingLeavesTheEntry_data()
+    {
+        QTest::addColumn<int>("picture"); // Down presses in the picture selector first
+        QTest::addColumn<int>("sound");   // then in the sound selector
+        QTest::addColumn<bool>("typeInPicture");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("sound typed over with Heart chosen") << 6 << 0 << false << "x" << "(4408)";
+        QTest::newRow("sound typed over after Tada") << 6 << 5 << false << "x" << "(4408)";
+        QTest::newRow("picture typed over after Heart and Tada")
+            << 6 << 5 << true << "x" << "(044)";
+        QTest::newRow("typing an entry's text does not choose it")
+            << 0 << 0 << true << "Heart" << "(000)";
+    }
+
+    void typingLeavesTheEntry()
+    {
+        QFETCH(int, picture);
+        QFETCH(int, sound);
+        QFETCH(bool, typeInPicture);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        TForm1 &w = Open();
+        Press(w.ComboBox1, Qt::Key_Down, picture);
+        Press(w.ComboBox2, Qt::Key_Down, sound);
+        platform::TComboBox *selector = typeInPicture ? w.ComboBox1 : w.ComboBox2;
+        selector->lineEdit()->selectAll();
+        Type(selector, typed);
+        QCOMPARE(selector->ItemIndex(), -1);
+        QCOMPARE(selector->Text(), typed);
+        QCOMPARE(w.edit1->text(), expected);
+        QVERIFY(!w.Button1->isEnabled() || typeInPicture);
+    }
+
+    void eachTypedCharacterRaisesChange()
+    {
+        TForm1 &w = Open();
+        QSignalSpy changes(w.ComboBox1, &platform::TComboBox::Change);
+        Type(w.ComboBox1, QStringLiteral("abc"));
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(changes.first().first().value<QObject *>(), w.ComboBox1);
+    }
+
+    void startingTextIsNotChosenByFocusLossOrEnter()
+    {
+        TForm1 &w = Open();
+        QSignalSpy changes(w.ComboBox1, &platform::TComboBox::Change);
+        Press(w.ComboBox1, Qt::Key_Tab);
+        QCOMPARE(w.ComboBox1->ItemIndex(), -1);
+        w.ComboBox1->setFocus();
+        Press(w.ComboBox1, Qt::Key_Return);
+        QCOMPARE(w.ComboBox1->ItemIndex(), -1);
+        QCOMPARE(w.ComboBox1->Text(), QStringLiteral("No Picture"));
+
+        Type(w.ComboBox2, QStringLiteral(" "));
+        w.ComboBox2->lineEdit()->setText(QStringLiteral("Tada"));
+        Press(w.ComboBox2, Qt::Key_Return);
+        Press(w.ComboBox2, Qt::Key_Tab);
+        QCOMPARE(w.ComboBox2->ItemIndex(), -1);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!w.Button1->isEnabled());
+    }
+
+    void choosingTheSameEntryAgainIsNoChange()
+    {
+        TForm1 &w = Open();
+        ChooseWithMouse(w.ComboBox2, 4);
+        QSignalSpy changes(w.ComboBox2, &platform::TComboBox::Change);
+        ChooseWithMouse(w.ComboBox2, 4);
+        QCOMPARE(changes.count(), 0);
+        ChooseWithMouse(w.ComboBox2, 3);
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void selectorChangeReplacesAHandEdit()
+    {
+        TForm1 &w = Open();
+        Press(w.ComboBox1, Qt::Key_Down, 6);
+        w.edit1->setFocus();
+        QTest::keyClicks(w.edit1, QStringLiteral(" hello"));
+        QCOMPARE(w.edit1->text(), QStringLiteral("(44008) hello"));
+        Press(w.ComboBox2, Qt::Key_Down, 5);
+        QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
+    }
+
+    // A failing handler is reported in a message box and the window carries on.
+    void exceptionInAHandlerIsShownAndTheWindowCarriesOn()
+    {
+        TForm1 &w = Open();
+        bool fail = true;
+        connect(w.ComboBox1, &platform::TComboBox::Change, &w, [&fail] {
+            if (fail)
+                throw std::runtime_error("Injected failure");
+        });
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        Press(w.ComboBox1, Qt::Key_Down);
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(title, QStringLiteral("form1_test"));
+        QCOMPARE(text, QStringLiteral("Injected failure."));
+
+        fail = false;
+        Press(w.ComboBox1, Qt::Key_Down, 5);
+        Press(w.ComboBox2, Qt::Key_Down, 5);
+        QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::TApplication Application(argc, argv);
+    Application.Initialize();
+    Form1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form1_test.moc"
