@@ -68,14 +68,13 @@ QString ProgramName(const char *argv0)
     std::_Exit(1);
 }
 
-QString DisplayProblem()
+const QString NoDisplay =
+    QStringLiteral("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+
+QString DisplayName()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !qEnvironmentVariableIsEmpty("DISPLAY"))
-        return {};
-    return QStringLiteral(
-        "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is "
-        "set)");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    return wayland.isEmpty() ? qEnvironmentVariable("DISPLAY") : wayland;
 }
 
 // While the toolkit connects to the display its chatter is not for the person; a fatal failure
@@ -85,12 +84,12 @@ void StartupMessages(QtMsgType type, const QMessageLogContext &, const QString &
 {
     if (type != QtFatalMsg)
         return;
-    QString where = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (where.isEmpty())
-        where = qEnvironmentVariable("DISPLAY");
-    FailToStart(
-        ProgramName(startingProgram),
-        QStringLiteral("cannot open a window: the display \"%1\" cannot be reached").arg(where));
+    const QString display = DisplayName();
+    FailToStart(ProgramName(startingProgram),
+                display.isEmpty()
+                    ? NoDisplay
+                    : QStringLiteral("cannot open a window: the display \"%1\" cannot be reached")
+                          .arg(display));
 }
 
 } // namespace
@@ -114,8 +113,9 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     const char *argv0 = argc > 0 ? argv[0] : nullptr;
-    if (const QString problem = DisplayProblem(); !problem.isEmpty())
-        FailToStart(ProgramName(argv0), problem);
+    // A platform chosen by name (offscreen, say) needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && DisplayName().isEmpty())
+        FailToStart(ProgramName(argv0), NoDisplay);
 
     startingProgram = argv0;
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);

@@ -1,22 +1,20 @@
 // Checks the built-in sound clips: the exact MS ADPCM layout the player
 // expects, and that each one decodes to a sound that is loud but not clipped.
 
+#include "embedded.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#ifndef ASSETS_DIR
-#error "ASSETS_DIR must name the assets folder"
-#endif
 
 namespace {
 
@@ -48,12 +46,7 @@ constexpr int kHeaderBytes = 90;
 constexpr std::array<std::array<int, 2>, 7> kCoefs{
     {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}}};
 
-std::vector<std::uint8_t> readFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string clipPath(const Clip &c) { return std::string(ASSETS_DIR) + "/clips/" + c.file; }
+std::string clipPath(const Clip &c) { return std::string("clips/") + c.file; }
 
 unsigned u16(const std::vector<std::uint8_t> &b, std::size_t at) { return b[at] | b[at + 1] << 8; }
 int s16(const std::vector<std::uint8_t> &b, std::size_t at) { return static_cast<std::int16_t>(u16(b, at)); }
@@ -100,7 +93,7 @@ class ClipFile : public testing::TestWithParam<Clip> {};
 
 TEST_P(ClipFile, HasTheExactAdpcmLayout) {
     const Clip &c = GetParam();
-    const auto b = readFile(clipPath(c));
+    const auto b = Embedded(clipPath(c));
     ASSERT_EQ(static_cast<int>(b.size()), c.bytes) << clipPath(c);
 
     EXPECT_EQ(tag(b, 0), "RIFF");
@@ -140,7 +133,7 @@ TEST_P(ClipFile, HasTheExactAdpcmLayout) {
 
 TEST_P(ClipFile, DecodesLoudWithoutClipping) {
     const Clip &c = GetParam();
-    const auto pcm = decode(readFile(clipPath(c)));
+    const auto pcm = decode(Embedded(clipPath(c)));
     ASSERT_EQ(static_cast<int>(pcm.size()), decodableSamples(c.samples));
 
     int peak = 0;
@@ -161,18 +154,18 @@ TEST_P(ClipFile, DecodesLoudWithoutClipping) {
         for (std::size_t i = at; i < at + window; ++i) sum += double(pcm[i]) * pcm[i];
         audible += std::sqrt(sum / window) > floor;
     }
-    EXPECT_GE(double(audible) / windows, 0.4) << audible << " of " << windows << " windows audible";
+    EXPECT_GE(static_cast<double>(audible) / static_cast<double>(windows), 0.4) << audible << " of " << windows << " windows audible";
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, ClipFile, testing::ValuesIn(kClips), [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(Clips, ClipFile, testing::ValuesIn(kClips), [](const auto &row) {
     std::string name;
-    for (const char *p = info.param.file + 3; *p && *p != '.'; ++p) name += *p == '-' ? '_' : *p;
+    for (const char *p = row.param.file + 3; *p && *p != '.'; ++p) name += *p == '-' ? '_' : *p;
     return name;
 });
 
 TEST(Clips, AreAllDifferent) {
     std::set<std::vector<std::uint8_t>> seen;
-    for (const Clip &c : kClips) EXPECT_TRUE(seen.insert(readFile(clipPath(c))).second) << c.file;
+    for (const Clip &c : kClips) EXPECT_TRUE(seen.insert(Embedded(clipPath(c))).second) << c.file;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the built-in pictures as baseline JFIF JPEGs of their listed size and about
 // their listed byte size, the copy glyph as a 20x20 4-bit BMP, and the small
 // icons as palette PNGs.
+#include "embedded.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -22,7 +24,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The pictures, the glyph and the window's icons are checked as built into the program; the
+// launcher icons, which are installed beside it, as files.
 Bytes readAsset(const std::string& relative) {
+  if (Bytes embedded = Embedded(relative); !embedded.empty()) return embedded;
   std::ifstream in(std::string(ASSETS_DIR) + "/" + relative, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -134,9 +139,9 @@ TEST_P(PictureFile, IsBaselineJfifOfListedSizeAndWeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builtin, PictureFile, ::testing::ValuesIn(kPictures),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
+                         [](const ::testing::TestParamInfo<Picture>& row) {
                            std::string id;
-                           for (const char* c = info.param.name; *c; ++c)
+                           for (const char* c = row.param.name; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) id += *c;
                            return id;
                          });

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Started where no display can be had, the program says so in one line on standard error and
+# exits with code 1: no plugin list, no abort, no core file.
+set -u
+program=$1
+failures=0
+
+expect_one_line() { # description, then environment assignments
+    local description=$1
+    shift
+    local output status
+    output=$(cd "$(mktemp -d)" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" \
+        "$program" 2>&1 </dev/null)
+    status=$?
+    local lines
+    lines=$(printf '%s\n' "$output" | wc -l)
+    if [[ $status -ne 1 || $lines -ne 1 || $output != plimsms:* || -e core ]]; then
+        echo "FAIL $description: exit $status, $lines lines:"
+        printf '%s\n' "$output" | sed 's/^/    /'
+        failures=$((failures + 1))
+    else
+        echo "ok   $description: $output"
+    fi
+}
+
+expect_one_line "no display at all"
+expect_one_line "an X display nobody serves" DISPLAY=:97
+expect_one_line "a Wayland display nobody serves" WAYLAND_DISPLAY=wayland-97
+expect_one_line "the X platform asked for without a display" QT_QPA_PLATFORM=xcb
+exit $((failures > 0))
