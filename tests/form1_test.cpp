@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
 
@@ -181,6 +182,38 @@ private slots:
                      code::SoundTable()[static_cast<std::size_t>(i)].Text);
         QCOMPARE(w.ComboBox1->maxVisibleItems(), 8);
         QCOMPARE(w.ComboBox2->maxVisibleItems(), 8);
+    }
+
+    void fieldAndLinksCarryTheirLook()
+    {
+        TForm1 &w = Open();
+        QCOMPARE(w.edit1->alignment(), Qt::AlignCenter);
+        QCOMPARE(w.edit1->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(w.edit1->cursor().shape(), Qt::IBeamCursor);
+        QCOMPARE(w.edit1->font().pointSize(), 14);
+        QVERIFY(w.edit1->font().pointSize() > w.font().pointSize());
+
+        QVERIFY(w.LMDSimpleLabel1->font().underline());
+        QCOMPARE(w.LMDSimpleLabel1->FontColor(), QColor(Qt::blue));
+        QCOMPARE(w.LMDSimpleLabel1->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!w.LMDSimpleLabel2->font().underline());
+        QCOMPARE(w.LMDSimpleLabel2->FontColor(), w.Label1->palette().color(QPalette::WindowText));
+    }
+
+    // The field blinks its caret at its own rate while focused and gives the desktop's back.
+    void fieldSetsTheBlinkTimeOnlyWhileFocused()
+    {
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int desktop = 900;
+        hints->setCursorFlashTime(desktop);
+        TForm1 &w = Open();
+        w.edit1->setFocus();
+        QCOMPARE(hints->cursorFlashTime(), 2 * platform::TLMDEdit::CaretBlinkTime);
+        w.ComboBox1->setFocus();
+        QCOMPARE(hints->cursorFlashTime(), desktop);
+        w.edit1->setFocus();
+        form.reset();
+        QCOMPARE(hints->cursorFlashTime(), desktop);
     }
 
     void onlyThreeComponentsShowHints()
