@@ -1,21 +1,68 @@
 #include "media/lmdlimage.h"
 
+#include "media/lmdgraphiclist.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
 namespace media {
 
+namespace {
+
+// Plain nearest-neighbour stretching, whatever the picture's own proportions: each target pixel
+// takes the source pixel under its centre, with no smoothing.
+QImage StretchNearest(const QImage &source, QSize size)
+{
+    const QImage from = source.convertToFormat(QImage::Format_RGB32);
+    QImage to(size, QImage::Format_RGB32);
+    const qint64 sw = from.width(), sh = from.height(), dw = size.width(), dh = size.height();
+    for (qint64 y = 0; y < dh; ++y) {
+        const auto *in =
+            reinterpret_cast<const QRgb *>(from.constScanLine(int((2 * y + 1) * sh / (2 * dh))));
+        auto *out = reinterpret_cast<QRgb *>(to.scanLine(int(y)));
+        for (qint64 x = 0; x < dw; ++x)
+            out[x] = in[(2 * x + 1) * sw / (2 * dw)];
+    }
+    return to;
+}
+
+} // namespace
+
 TLMDLImage::TLMDLImage(QWidget *parent)
     : QWidget(parent)
 {
+}
+
+void TLMDLImage::Loaded()
+{
+    if (auto *named = window()->findChild<TLMDGraphicList *>(listName))
+        setPictures(named);
+}
+
+void TLMDLImage::setPictures(TLMDGraphicList *pictures)
+{
+    list = pictures;
+    bitmap = Bitmap(listIndex);
+    stretched = QImage();
+    update();
+}
+
+const QImage *TLMDLImage::Bitmap(int index) const
+{
+    const platform::TJPEGImage *picture = list ? list->Picture(index) : nullptr;
+    return picture ? &picture->Bitmap() : nullptr;
 }
 
 void TLMDLImage::setListIndex(int index)
 {
     if (index < 0 || index == listIndex)
         return;
+    // Decode first: a picture that cannot be shown leaves the preview as it was.
+    const QImage *next = Bitmap(index);
     listIndex = index;
+    bitmap = next;
+    stretched = QImage();
     update();
 }
 
@@ -24,11 +71,16 @@ void TLMDLImage::paintEvent(QPaintEvent *)
     QPainter painter(this);
     qDrawShadeRect(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1,
                    /*midLineWidth=*/0);
+    if (!bitmap)
+        return;
+    const QRect inner = InnerRect();
+    const QSize device = inner.size() * devicePixelRatio();
+    if (stretched.size() != device) {
+        stretched = StretchNearest(*bitmap, device);
+        stretched.setDevicePixelRatio(devicePixelRatio());
+    }
+    painter.drawImage(inner.topLeft(), stretched);
 }
-
-} // namespace media
-
-namespace media {
 
 // Clicks on the preview are its own, not the window's.
 void TLMDLImage::mousePressEvent(QMouseEvent *event)

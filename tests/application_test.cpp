@@ -18,15 +18,14 @@ TEST_P(TitleFromFileName, KeepsTheStemWithOneCapital)
               GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, TitleFromFileName,
-    testing::Values(TextCase{"UpperCaseExe", "PLIM-SMS.EXE", "Plim-sms"},
-                    TextCase{"LowerCase", "plimsms", "plimsms"},
-                    TextCase{"StopsAtFirstDot", "Plim.Sms.exe", "Plim"},
-                    TextCase{"MixedCase", "SmsCode", "Smscode"},
-                    TextCase{"LeadingDotLeavesNothing", ".hidden", ""},
-                    TextCase{"Empty", "", ""}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, TitleFromFileName,
+                         testing::Values(TextCase{"UpperCaseExe", "PLIM-SMS.EXE", "Plim-sms"},
+                                         TextCase{"LowerCase", "plimsms", "plimsms"},
+                                         TextCase{"StopsAtFirstDot", "Plim.Sms.exe", "Plim"},
+                                         TextCase{"MixedCase", "SmsCode", "Smscode"},
+                                         TextCase{"LeadingDotLeavesNothing", ".hidden", ""},
+                                         TextCase{"Empty", "", ""}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 class WithFullStop : public testing::TestWithParam<TextCase> {};
 
@@ -43,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"QuestionMarkComesAfterDot", "Ready?", "Ready?."},
                     TextCase{"ExclamationComesBeforeDot", "Stop!", "Stop!"},
                     TextCase{"ClosingParenthesisComesBeforeDot", "(oops)", "(oops)"},
-                    TextCase{"Digit", "Error 42", "Error 42."},
-                    TextCase{"Empty", "", ""}),
+                    TextCase{"Digit", "Error 42", "Error 42."}, TextCase{"Empty", "", ""}),
     [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

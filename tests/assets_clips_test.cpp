@@ -4,17 +4,15 @@
 #include "embedded.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
-
 
 namespace {
 
@@ -24,7 +22,10 @@ struct Clip {
     int bytes;
 };
 
-void PrintTo(const Clip &c, std::ostream *os) { *os << c.file; }
+void PrintTo(const Clip &c, std::ostream *os)
+{
+    *os << c.file;
+}
 
 constexpr std::array<Clip, 20> kClips{{
     {"00-yippi.wav", 34816, 17918},   {"01-mmmm.wav", 78021, 40042},
@@ -46,27 +47,45 @@ constexpr int kHeaderBytes = 90;
 constexpr std::array<std::array<int, 2>, 7> kCoefs{
     {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}}};
 
-std::string clipPath(const Clip &c) { return std::string("clips/") + c.file; }
+std::string clipPath(const Clip &c)
+{
+    return std::string("clips/") + c.file;
+}
 
-unsigned u16(const std::vector<std::uint8_t> &b, std::size_t at) { return b[at] | b[at + 1] << 8; }
-int s16(const std::vector<std::uint8_t> &b, std::size_t at) { return static_cast<std::int16_t>(u16(b, at)); }
-std::uint32_t u32(const std::vector<std::uint8_t> &b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
-std::string tag(const std::vector<std::uint8_t> &b, std::size_t at) { return {b.begin() + at, b.begin() + at + 4}; }
+unsigned u16(const std::vector<std::uint8_t> &b, std::size_t at)
+{
+    return b[at] | b[at + 1] << 8;
+}
+int s16(const std::vector<std::uint8_t> &b, std::size_t at)
+{
+    return static_cast<std::int16_t>(u16(b, at));
+}
+std::uint32_t u32(const std::vector<std::uint8_t> &b, std::size_t at)
+{
+    return u16(b, at) | u16(b, at + 2) << 16;
+}
+std::string tag(const std::vector<std::uint8_t> &b, std::size_t at)
+{
+    return {b.begin() + at, b.begin() + at + 4};
+}
 
 // A short last block carries two samples in its header and one per nibble
 // after it; it is not padded out to a whole block.
-int dataBytes(int samples) {
+int dataBytes(int samples)
+{
     const int rest = samples % kSamplesPerBlock;
     return samples / kSamplesPerBlock * kBlockAlign + (rest ? 7 + (rest - 2) / 2 : 0);
 }
 
-int decodableSamples(int samples) {
+int decodableSamples(int samples)
+{
     const int rest = samples % kSamplesPerBlock;
     return samples / kSamplesPerBlock * kSamplesPerBlock + (rest ? 2 + (rest - 2) / 2 * 2 : 0);
 }
 
 // SDL by default drops a short last block; the player must not.
-std::vector<std::int16_t> decode(const std::vector<std::uint8_t> &bytes) {
+std::vector<std::int16_t> decode(const std::vector<std::uint8_t> &bytes)
+{
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     SDL_AudioSpec spec{};
@@ -91,7 +110,8 @@ std::vector<std::int16_t> decode(const std::vector<std::uint8_t> &bytes) {
 
 class ClipFile : public testing::TestWithParam<Clip> {};
 
-TEST_P(ClipFile, HasTheExactAdpcmLayout) {
+TEST_P(ClipFile, HasTheExactAdpcmLayout)
+{
     const Clip &c = GetParam();
     const auto b = Embedded(clipPath(c));
     ASSERT_EQ(static_cast<int>(b.size()), c.bytes) << clipPath(c);
@@ -131,7 +151,8 @@ TEST_P(ClipFile, HasTheExactAdpcmLayout) {
     }
 }
 
-TEST_P(ClipFile, DecodesLoudWithoutClipping) {
+TEST_P(ClipFile, DecodesLoudWithoutClipping)
+{
     const Clip &c = GetParam();
     const auto pcm = decode(Embedded(clipPath(c)));
     ASSERT_EQ(static_cast<int>(pcm.size()), decodableSamples(c.samples));
@@ -151,21 +172,26 @@ TEST_P(ClipFile, DecodesLoudWithoutClipping) {
     std::size_t windows = 0, audible = 0;
     for (std::size_t at = 0; at + window <= pcm.size(); at += window, ++windows) {
         double sum = 0;
-        for (std::size_t i = at; i < at + window; ++i) sum += double(pcm[i]) * pcm[i];
+        for (std::size_t i = at; i < at + window; ++i)
+            sum += double(pcm[i]) * pcm[i];
         audible += std::sqrt(sum / window) > floor;
     }
-    EXPECT_GE(static_cast<double>(audible) / static_cast<double>(windows), 0.4) << audible << " of " << windows << " windows audible";
+    EXPECT_GE(static_cast<double>(audible) / static_cast<double>(windows), 0.4)
+        << audible << " of " << windows << " windows audible";
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, ClipFile, testing::ValuesIn(kClips), [](const auto &row) {
     std::string name;
-    for (const char *p = row.param.file + 3; *p && *p != '.'; ++p) name += *p == '-' ? '_' : *p;
+    for (const char *p = row.param.file + 3; *p && *p != '.'; ++p)
+        name += *p == '-' ? '_' : *p;
     return name;
 });
 
-TEST(Clips, AreAllDifferent) {
+TEST(Clips, AreAllDifferent)
+{
     std::set<std::vector<std::uint8_t>> seen;
-    for (const Clip &c : kClips) EXPECT_TRUE(seen.insert(Embedded(clipPath(c))).second) << c.file;
+    for (const Clip &c : kClips)
+        EXPECT_TRUE(seen.insert(Embedded(clipPath(c))).second) << c.file;
 }
 
-}  // namespace
+} // namespace

@@ -2,7 +2,6 @@
 #include "code/tables.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -48,8 +47,8 @@ class ComposerExamples : public testing::TestWithParam<Example> {};
 TEST_P(ComposerExamples, GiveTheirCode)
 {
     const Example &e = GetParam();
-    const std::string text = e.soundCode ? Compose(e.picture, e.sound, e.soundCode)
-                                         : Compose(e.picture, e.sound);
+    const std::string text =
+        e.soundCode ? Compose(e.picture, e.sound, e.soundCode) : Compose(e.picture, e.sound);
     EXPECT_EQ(text, e.expected);
 }
 

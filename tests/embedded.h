@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFile>
-
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -20,13 +20,13 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
-const QString Alphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+const QString Alphabet =
+    QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
 // The code a person expects for chosen entries, checked by digit sum as a receiver would.
 QString ExpectedCode(const QString &pictureCode, const QString &soundCode)
@@ -327,12 +327,14 @@ private slots:
         QTest::addColumn<bool>("typeInPicture");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("sound typed over with Heart chosen") << 6 << 0 << false << "x" << "(4408)";
-        QTest::newRow("sound typed over after Tada") << 6 << 5 << false << "x" << "(4408)";
-        QTest::newRow("picture typed over after Heart and Tada")
-            << 6 << 5 << true << "x" << "(044)";
-        QTest::newRow("typing an entry's text does not choose it")
-            << 0 << 0 << true << "Heart" << "(000)";
+        QTest::newRow("sound typed over with Heart chosen") << 6 << 0 << false << "x"
+                                                            << "(4408)";
+        QTest::newRow("sound typed over after Tada") << 6 << 5 << false << "x"
+                                                     << "(4408)";
+        QTest::newRow("picture typed over after Heart and Tada") << 6 << 5 << true << "x"
+                                                                 << "(044)";
+        QTest::newRow("typing an entry's text does not choose it") << 0 << 0 << true << "Heart"
+                                                                   << "(000)";
     }
 
     void typingLeavesTheEntry()

@@ -1,0 +1,140 @@
+#include "platform/jpegimage.h"
+
+#include <QtEndian>
+#include <csetjmp>
+#include <cstdio>
+#include <jerror.h>
+#include <jpeglib.h>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to
+// Decode, which turns the message into an exception outside libjpeg's C frames. Warnings
+// (corrupt data, a premature end) count as errors too: a picture that decodes with warnings is
+// not the picture that was stored.
+struct Decoder {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_source_mgr source{};
+    std::jmp_buf failed{};
+    char message[JMSG_LENGTH_MAX] = {};
+    bool created = false;
+
+    ~Decoder()
+    {
+        if (created)
+            jpeg_destroy_decompress(&info);
+    }
+};
+
+Decoder &Of(j_common_ptr info)
+{
+    return *reinterpret_cast<Decoder *>(info->client_data);
+}
+
+void ErrorExit(j_common_ptr info)
+{
+    Decoder &decoder = Of(info);
+    info->err->format_message(info, decoder.message);
+    std::longjmp(decoder.failed, 1);
+}
+
+void EmitMessage(j_common_ptr info, int level)
+{
+    if (level < 0) // a warning
+        ErrorExit(info);
+}
+
+// A source that reads the stream from memory. At its end it reports a premature end of file,
+// as libjpeg's own sources do.
+void InitSource(j_decompress_ptr) {}
+
+boolean FillInputBuffer(j_decompress_ptr info)
+{
+    WARNMS(info, JWRN_JPEG_EOF);
+    return TRUE; // not reached: the warning is fatal
+}
+
+void SkipInputData(j_decompress_ptr info, long count)
+{
+    jpeg_source_mgr &source = *info->src;
+    if (count <= 0)
+        return;
+    if (static_cast<unsigned long>(count) > source.bytes_in_buffer) {
+        source.next_input_byte += source.bytes_in_buffer;
+        source.bytes_in_buffer = 0;
+        FillInputBuffer(info);
+        return;
+    }
+    source.next_input_byte += count;
+    source.bytes_in_buffer -= static_cast<std::size_t>(count);
+}
+
+void TermSource(j_decompress_ptr) {}
+
+constexpr J_COLOR_SPACE Rgb32Layout =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB; // QImage::Format_RGB32
+
+} // namespace
+
+TJPEGImage::TJPEGImage(QByteArray bytes)
+    : data(std::move(bytes))
+{
+}
+
+const QImage &TJPEGImage::Bitmap() const
+{
+    if (bitmap.isNull())
+        bitmap = Decode(data);
+    return bitmap;
+}
+
+QImage TJPEGImage::Decode(const QByteArray &data)
+{
+    // Heap-held, so nothing that changes between setjmp and longjmp lives in this frame.
+    const auto decoder = std::make_unique<Decoder>();
+    const auto image = std::make_unique<QImage>();
+    jpeg_decompress_struct &info = decoder->info;
+
+    if (setjmp(decoder->failed))
+        throw Error(decoder->message);
+
+    info.err = jpeg_std_error(&decoder->errors);
+    decoder->errors.error_exit = ErrorExit;
+    decoder->errors.emit_message = EmitMessage;
+    info.client_data = decoder.get();
+    jpeg_create_decompress(&info);
+    decoder->created = true;
+
+    decoder->source.next_input_byte = reinterpret_cast<const JOCTET *>(data.constData());
+    decoder->source.bytes_in_buffer = static_cast<std::size_t>(data.size());
+    decoder->source.init_source = InitSource;
+    decoder->source.fill_input_buffer = FillInputBuffer;
+    decoder->source.skip_input_data = SkipInputData;
+    decoder->source.resync_to_restart = jpeg_resync_to_restart;
+    decoder->source.term_source = TermSource;
+    info.src = &decoder->source;
+
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = Rgb32Layout;
+    jpeg_start_decompress(&info);
+
+    // A header may claim any size up to 65,500 squared; no picture of ours comes near this.
+    constexpr unsigned long long MaxPixels = 1ull << 26;
+    if (static_cast<unsigned long long>(info.output_width) * info.output_height > MaxPixels)
+        throw Error("Picture too large");
+    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                    QImage::Format_RGB32);
+    image->fill(Qt::white);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return std::move(*image);
+}
+
+} // namespace platform

@@ -1,0 +1,227 @@
+// The preview and the pictures behind it: each entry drawn as the person sees it, and pictures
+// that cannot be decoded.
+
+#include "main/form1.h"
+#include "media/lmdgraphiclist.h"
+#include "media/lmdlimage.h"
+#include "platform/application.h"
+#include "platform/jpegimage.h"
+#include "platform/label.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QByteArray Resource(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing resource %s", qPrintable(name));
+    return file.readAll();
+}
+
+// Nearest-neighbour stretching as a person would do it by hand: each target pixel takes the
+// source pixel under its centre.
+QImage Stretched(const QImage &source, QSize size)
+{
+    QImage out(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const int sy = static_cast<int>((y + 0.5) * source.height() / size.height());
+        for (int x = 0; x < size.width(); ++x) {
+            const int sx = static_cast<int>((x + 0.5) * source.width() / size.width());
+            out.setPixel(x, y, source.pixel(sx, sy));
+        }
+    }
+    return out;
+}
+
+int DarkPixels(const QImage &image, const QRect &area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100;
+    return dark;
+}
+
+// Counts the times a widget is painted.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    TForm1 &Open()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the window was not shown");
+        return *form;
+    }
+
+    QImage Shot() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    QRect Inner() const
+    {
+        return form->image1->InnerRect().translated(form->image1->geometry().topLeft());
+    }
+
+private slots:
+    void cleanup() { form.reset(); }
+
+    void eachEntryIsDrawn_data()
+    {
+        QTest::addColumn<int>("entry");
+        for (int entry = 0; entry < 12; ++entry)
+            QTest::addRow("entry %d", entry) << entry;
+    }
+
+    void eachEntryIsDrawn()
+    {
+        QFETCH(int, entry);
+        TForm1 &w = Open();
+        QCOMPARE(w.gl1->Count(), 12);
+        QCOMPARE(w.image1->InnerRect().size(), QSize(151, 135));
+        w.image1->setListIndex(entry);
+        const QImage shot = Shot();
+        const QRect inner = Inner();
+        const QRect caption = w.Label6->geometry();
+
+        // The sunken frame: dark above and left, light below and right.
+        const QRect frame = w.image1->geometry();
+        QVERIFY(qGray(shot.pixel(frame.left() + 5, frame.top())) <
+                qGray(shot.pixel(frame.left() + 5, frame.bottom())));
+        QVERIFY(qGray(shot.pixel(frame.left(), frame.top() + 5)) <
+                qGray(shot.pixel(frame.right(), frame.top() + 5)));
+
+        const platform::TJPEGImage *picture = w.gl1->Picture(entry);
+        if (entry == 0) {
+            QVERIFY(!picture);
+            QVERIFY(DarkPixels(shot, caption) > 50);
+            return;
+        }
+        QVERIFY(picture);
+        QCOMPARE(shot.copy(inner), Stretched(picture->Bitmap(), inner.size()));
+    }
+
+    void heartIsScaledDownByDifferentFactors()
+    {
+        TForm1 &w = Open();
+        const QImage &heart = w.gl1->Picture(5)->Bitmap();
+        QCOMPARE(heart.size(), QSize(207, 180));
+        QVERIFY(heart.format() == QImage::Format_RGB32);
+    }
+
+    void emptyEntryUncoversTheCaptionAgain()
+    {
+        TForm1 &w = Open();
+        w.image1->setListIndex(5);
+        QImage shot = Shot();
+        QCOMPARE(shot.copy(w.Label6->geometry()),
+                 Stretched(w.gl1->Picture(5)->Bitmap(), Inner().size())
+                     .copy(w.Label6->geometry().translated(-Inner().topLeft())));
+        w.image1->setListIndex(0);
+        shot = Shot();
+        QVERIFY(DarkPixels(shot, w.Label6->geometry()) > 50);
+        QCOMPARE(QColor(shot.pixel(Inner().topLeft() + QPoint(5, 5))),
+                 w.palette().color(QPalette::Window));
+    }
+
+    void sameEntryTwiceRedrawsOnce()
+    {
+        TForm1 &w = Open();
+        PaintCounter counter;
+        w.image1->installEventFilter(&counter);
+        w.image1->setListIndex(5);
+        QTRY_COMPARE(counter.paints, 1);
+        w.image1->setListIndex(5);
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, 1);
+        w.image1->setListIndex(-1);
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, 1);
+        QCOMPARE(w.image1->ListIndex(), 5);
+        w.image1->setListIndex(6);
+        QTRY_COMPARE(counter.paints, 2);
+    }
+
+    void brokenPicturesRaiseLibjpegsMessage_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("message");
+        const QByteArray heart = Resource(QStringLiteral(":/pictures/05-heart.jpg"));
+        QByteArray header = heart;
+        header.replace(2, 2, "\xff\x01");
+        QByteArray frame = heart;
+        const qsizetype sof = frame.indexOf("\xff\xc0");
+        frame[sof + 9] = 7; // seven colour components
+        QTest::newRow("truncated") << heart.left(heart.size() / 2) << "Premature end of JPEG file";
+        QTest::newRow("no start of image") << heart.mid(2) << "Not a JPEG file";
+        QTest::newRow("broken marker") << header << "Corrupt JPEG data";
+        QTest::newRow("broken frame") << frame << "Bogus";
+        QTest::newRow("empty") << QByteArray() << "Premature end of JPEG file";
+        QTest::newRow("text") << QByteArray("not a picture at all") << "Not a JPEG file";
+    }
+
+    void brokenPicturesRaiseLibjpegsMessage()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, message);
+        try {
+            platform::TJPEGImage::Decode(data);
+            QFAIL("decoded a broken picture");
+        } catch (const platform::TJPEGImage::Error &error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(message), error.what());
+        }
+        // The decoder is left in good order for the next picture.
+        QCOMPARE(platform::TJPEGImage::Decode(Resource(QStringLiteral(":/pictures/05-heart.jpg")))
+                     .size(),
+                 QSize(207, 180));
+    }
+
+    void brokenPictureInTheListKeepsThePreviewAsItWas()
+    {
+        TForm1 &w = Open();
+        QByteArray broken = Resource(QStringLiteral(":/pictures/05-heart.jpg"));
+        broken.truncate(100);
+        QFile file(QDir::temp().filePath(QStringLiteral("plimsms-broken.jpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+        file.close();
+        QStringList items = w.gl1->Items();
+        items[5] = file.fileName();
+        w.gl1->setItems(items);
+        w.image1->setListIndex(3);
+        QVERIFY_THROWS_EXCEPTION(platform::TJPEGImage::Error, w.image1->setListIndex(5));
+        QCOMPARE(w.image1->ListIndex(), 3);
+        file.remove();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::TApplication Application(argc, argv);
+    Application.Initialize();
+    PreviewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "preview_test.moc"
