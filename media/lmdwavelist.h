@@ -1,15 +1,48 @@
 #pragma once
 
+#include <QByteArray>
+#include <QStringList>
 #include <QWidget>
+#include <vector>
 
 namespace media {
 
-// The window's list of sound clips. It is part of the layout but never shown.
+// One clip of the list: a complete WAVE image, held in memory for the life of the window.
+class TLMDWaveItem {
+public:
+    explicit TLMDWaveItem(QByteArray wave);
+
+    const QByteArray &Data() const { return wave; }
+
+    // Starts playing the clip and returns at once, cutting off whatever plays. A clip without
+    // data, or a system without a sound device, gives silence.
+    void Play() const;
+    // Ends whatever clip plays, this one or another.
+    void Stop() const;
+
+private:
+    QByteArray wave;
+};
+
+// The window's list of sound clips. Part of the layout, never shown.
 class TLMDWaveList : public QWidget {
     Q_OBJECT
+    // The resource name of each clip's WAVE image.
+    Q_PROPERTY(QStringList Clips READ Clips WRITE setClips)
 
 public:
     explicit TLMDWaveList(QWidget *parent = nullptr);
+
+    QStringList Clips() const { return names; }
+    void setClips(const QStringList &clips);
+
+    int Count() const { return static_cast<int>(items.size()); }
+    // Clip k, or nullptr outside the list.
+    const TLMDWaveItem *Item(int k) const;
+
+private:
+    QStringList names;
+    std::vector<TLMDWaveItem> items;
 };
 
 } // namespace media

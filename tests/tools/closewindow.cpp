@@ -1,7 +1,6 @@
 // Asks an X window to close the way a window manager's close button does, by sending it
 // WM_DELETE_WINDOW. Used where no window manager runs.
 #include <X11/Xlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 

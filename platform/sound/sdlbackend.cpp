@@ -1,0 +1,99 @@
+// The sound backend on SDL2 audio: decodes WAVE images (Microsoft ADPCM among them) and plays
+// them through whatever SDL finds, PipeWire, PulseAudio or ALSA.
+
+#include "platform/soundbackend.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Small device buffers: SDL's own choice for our clips is 4096 frames, 0.37 s at 11,025 Hz,
+// which is heard as a lag on every stop and every new clip.
+constexpr Uint16 DeviceFrames = 256;
+
+SDL_AudioDeviceID device = 0;
+SDL_AudioSpec deviceSpec{};
+
+void Quiet(void *, int, SDL_LogPriority, const char *) {}
+
+int Start()
+{
+    // The window owns the process's signals; SDL must not turn SIGTERM into its own quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Plim-Sms codegenerator");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Sound of the SMS code");
+    // Our clips end in a short block; decode it too, and no further than the stated length.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+    SDL_LogSetOutputFunction(Quiet, nullptr);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return 0;
+    const int devices = SDL_GetNumAudioDevices(0);
+    return devices < 0 ? 1 : devices; // -1: no list, but the default device may open
+}
+
+struct WaveBuffer {
+    Uint8 *data = nullptr;
+    ~WaveBuffer() { SDL_FreeWAV(data); }
+};
+
+bool OpenDevice(const SDL_AudioSpec &clip)
+{
+    if (device && clip.freq == deviceSpec.freq && clip.format == deviceSpec.format &&
+        clip.channels == deviceSpec.channels)
+        return true;
+    if (device)
+        SDL_CloseAudioDevice(device);
+    SDL_AudioSpec wanted = clip;
+    wanted.samples = DeviceFrames;
+    wanted.callback = nullptr; // sound is queued
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
+    return device != 0;
+}
+
+void Stop()
+{
+    if (device)
+        SDL_ClearQueuedAudio(device);
+}
+
+long Play(const void *wave, std::size_t size)
+{
+    Stop(); // a new sound cuts off the old one, even when it cannot be played itself
+    if (!wave || size == 0 || size > INT32_MAX)
+        return -1;
+    SDL_RWops *source = SDL_RWFromConstMem(wave, static_cast<int>(size));
+    SDL_AudioSpec clip{};
+    WaveBuffer buffer;
+    Uint32 length = 0;
+    if (!source || !SDL_LoadWAV_RW(source, 1, &clip, &buffer.data, &length))
+        return -1;
+    if (!OpenDevice(clip))
+        return -1;
+    if (SDL_QueueAudio(device, buffer.data, length) != 0)
+        return -1;
+    SDL_PauseAudioDevice(device, 0);
+    const long frameBytes = SDL_AUDIO_BITSIZE(clip.format) / 8 * clip.channels;
+    return frameBytes > 0 && clip.freq > 0
+               ? static_cast<long>(static_cast<long long>(length) / frameBytes * 1000 / clip.freq)
+               : 0;
+}
+
+void Release()
+{
+    if (device)
+        SDL_CloseAudioDevice(device);
+    device = 0;
+}
+
+constexpr PlimsmsSoundBackend Backend{PlimsmsSoundBackendVersion, Start, Play, Stop, Release};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const PlimsmsSoundBackend *plimsms_sound_backend()
+{
+    return &Backend;
+}

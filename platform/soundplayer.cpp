@@ -1,0 +1,146 @@
+#include "platform/soundplayer.h"
+
+#include "platform/soundbackend.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <dlfcn.h>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The device is given back this long after the last sound ended, so that an idle window costs
+// the sound system nothing, while a quick second play does not wait for the device to reopen.
+constexpr auto KeepDevice = std::chrono::seconds(3);
+
+const PlimsmsSoundBackend *LoadBackend()
+{
+    // Beside the program, never from the search path or the working folder.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return nullptr;
+    const std::filesystem::path module =
+        program.parent_path() / PLIMSMS_SOUND_MODULE_DIR / "plimsms-sound.so";
+    void *library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return nullptr;
+    using Entry = const PlimsmsSoundBackend *(*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(library, PlimsmsSoundBackendEntry));
+    const PlimsmsSoundBackend *backend = entry ? entry() : nullptr;
+    if (!backend || backend->version != PlimsmsSoundBackendVersion)
+        return nullptr;
+    return backend; // stays loaded for the life of the process
+}
+
+// The player's thread owns the sound system. Requests replace each other: only the newest
+// matters, since a new sound cuts off the one before.
+class Player {
+public:
+    // Never destroyed: at the end of the process its thread may be waiting on the sound system,
+    // and the sound ends with the process anyway.
+    static Player &Instance()
+    {
+        static Player &player = *new Player;
+        return player;
+    }
+
+    void Request(QByteArray sound, bool wait)
+    {
+        std::unique_lock lock(mutex);
+        pending = std::move(sound);
+        ++requested;
+        const unsigned long long mine = requested;
+        if (!worker.joinable())
+            worker = std::thread([this] { Run(); });
+        wake.notify_one();
+        if (!wait)
+            return;
+        done.wait(lock, [&] { return finished >= mine; });
+        if (const auto until = playingUntil) {
+            lock.unlock();
+            std::this_thread::sleep_until(*until);
+        }
+    }
+
+    int Devices()
+    {
+        std::lock_guard lock(mutex);
+        return devices.value_or(1);
+    }
+
+private:
+    void Run()
+    {
+        const PlimsmsSoundBackend *backend = LoadBackend();
+        const int found = backend ? backend->Start() : 0;
+        std::unique_lock lock(mutex);
+        devices = found;
+        while (true) {
+            const auto asked = [&] { return requested > finished; };
+            if (playingUntil)
+                wake.wait_until(lock, *playingUntil + KeepDevice, asked);
+            else
+                wake.wait(lock, asked);
+            if (requested == finished) { // idle long enough
+                playingUntil.reset();
+                lock.unlock();
+                if (backend)
+                    backend->Release();
+                lock.lock();
+                continue;
+            }
+            QByteArray sound = std::move(pending);
+            const unsigned long long serving = requested;
+            lock.unlock();
+            long length = -1;
+            if (backend && found > 0) {
+                if (sound.isEmpty())
+                    backend->Stop();
+                else
+                    length =
+                        backend->Play(sound.constData(), static_cast<std::size_t>(sound.size()));
+            }
+            lock.lock();
+            finished = serving;
+            if (length >= 0)
+                playingUntil = Clock::now() + std::chrono::milliseconds(length);
+            else if (playingUntil)
+                playingUntil = Clock::now();
+            done.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake; // a request
+    std::condition_variable done; // a request served
+    std::thread worker;
+    QByteArray pending;
+    unsigned long long requested = 0, finished = 0;
+    std::optional<int> devices;                    // unknown until the backend started
+    std::optional<Clock::time_point> playingUntil; // the device is open
+};
+
+} // namespace
+
+bool sndPlaySound(const QByteArray &sound, unsigned flags)
+{
+    if (!(flags & SND_MEMORY))
+        return false; // sounds are never named by file or alias
+    Player::Instance().Request(sound, !(flags & SND_ASYNC) && !sound.isEmpty());
+    return true;
+}
+
+unsigned waveOutGetNumDevs()
+{
+    return static_cast<unsigned>(Player::Instance().Devices());
+}
+
+} // namespace platform

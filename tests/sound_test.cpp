@@ -1,0 +1,182 @@
+// The sound player as heard through SDL's disk driver, which writes what the device plays to a
+// file in real time, and on a system where no sound driver can start. Each case runs in a
+// process of its own (see CMakeLists.txt): the player's sound system starts once per process.
+
+#include "embedded.h"
+#include "media/lmdwavelist.h"
+#include "platform/soundplayer.h"
+
+#include <QByteArray>
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Samples = std::vector<std::int16_t>;
+constexpr std::size_t NotFound = ~std::size_t{0};
+
+QByteArray Clip(const char *name)
+{
+    const std::vector<std::uint8_t> bytes = Embedded(std::string("clips/") + name);
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+// The clip decoded independently of the player, as 16-bit samples.
+Samples Decoded(const QByteArray &wave)
+{
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+    SDL_AudioSpec spec{};
+    Uint8 *data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1,
+                        &spec, &data, &length))
+        return {};
+    EXPECT_EQ(spec.format, AUDIO_S16SYS);
+    EXPECT_EQ(spec.channels, 1);
+    Samples samples(reinterpret_cast<std::int16_t *>(data),
+                    reinterpret_cast<std::int16_t *>(data + length));
+    SDL_FreeWAV(data);
+    return samples;
+}
+
+// What the disk driver has written so far.
+Samples Heard()
+{
+    std::ifstream in(std::getenv("SDL_DISKAUDIOFILE"), std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    Samples samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+// Waits until the output has grown past the given number of samples.
+Samples HeardAtLeast(std::size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    Samples heard;
+    while ((heard = Heard()).size() < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    return heard;
+}
+
+bool Silent(const Samples &samples, std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i < to && i < samples.size(); ++i)
+        if (samples[i] != 0)
+            return false;
+    return true;
+}
+
+// Where a run of the clip's opening samples starts in the output, or npos.
+std::size_t Find(const Samples &heard, const Samples &clip)
+{
+    const auto opening = clip.begin() + 2000; // past any quiet lead-in
+    const auto at = std::search(heard.begin(), heard.end(), opening, opening + 500);
+    return at == heard.end() ? NotFound : static_cast<std::size_t>(at - heard.begin()) - 2000;
+}
+
+// Each case starts with no output: the disk driver creates the file when the device opens.
+class DiskDriver : public testing::Test {
+protected:
+    void SetUp() override { std::remove(std::getenv("SDL_DISKAUDIOFILE")); }
+};
+
+TEST_F(DiskDriver, PlayingAClipWritesItsDecodedSamples)
+{
+    const QByteArray yippi = Clip("00-yippi.wav");
+    const Samples expected = Decoded(yippi);
+    ASSERT_EQ(expected.size(), 34816u);
+    ASSERT_TRUE(platform::sndPlaySound(yippi, platform::SND_ASYNC | platform::SND_NODEFAULT |
+                                                  platform::SND_MEMORY));
+    const Samples heard = HeardAtLeast(expected.size() + 11025 / 2);
+    ASSERT_GE(heard.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), heard.begin()));
+    EXPECT_TRUE(Silent(heard, expected.size(), heard.size())) << "something after the clip";
+    EXPECT_EQ(platform::waveOutGetNumDevs(), 1u);
+}
+
+TEST_F(DiskDriver, ANewClipCutsOffTheOneThatPlays)
+{
+    const QByteArray tada = Clip("03-tada.wav");
+    const QByteArray yippi = Clip("00-yippi.wav");
+    const Samples first = Decoded(tada), second = Decoded(yippi);
+    platform::sndPlaySound(tada, platform::SND_ASYNC | platform::SND_MEMORY);
+    std::this_thread::sleep_for(400ms);
+    platform::sndPlaySound(yippi, platform::SND_ASYNC | platform::SND_MEMORY);
+    const Samples heard = HeardAtLeast(11025 * 5);
+
+    const std::size_t cut = Find(heard, second);
+    ASSERT_NE(cut, NotFound) << "Yippi was not heard";
+    // Tada up to the cut, then Yippi whole, then nothing.
+    EXPECT_GT(cut, 11025u * 2 / 10);
+    EXPECT_LT(cut, 11025u * 8 / 10);
+    EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + static_cast<long>(cut), first.begin()));
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), heard.begin() + static_cast<long>(cut)));
+    EXPECT_TRUE(Silent(heard, cut + second.size(), heard.size()));
+}
+
+TEST_F(DiskDriver, StopEndsTheOutputAtOnce)
+{
+    const media::TLMDWaveItem tada(Clip("03-tada.wav"));
+    const Samples clip = Decoded(tada.Data());
+    tada.Play();
+    std::this_thread::sleep_for(400ms);
+    const auto stopped = std::chrono::steady_clock::now();
+    media::TLMDWaveItem(Clip("00-yippi.wav")).Stop(); // stop does not depend on the clip
+    const std::size_t atStop = Heard().size();
+    const Samples heard = HeardAtLeast(atStop + 11025);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, 3s);
+
+    // What was heard is Tada's opening, and at most a device buffer or two after the stop.
+    std::size_t end = 0;
+    while (end < heard.size() && end < clip.size() && heard[end] == clip[end])
+        ++end;
+    EXPECT_GE(end, atStop > 1024 ? atStop - 1024 : 0);
+    EXPECT_LE(end, atStop + 2 * 256 + 1024);
+    EXPECT_TRUE(Silent(heard, end, heard.size())) << "sound after the stop";
+}
+
+TEST(NoDriver, PlayIsSilentAndReturnsAtOnce)
+{
+    const media::TLMDWaveItem yippi(Clip("00-yippi.wav"));
+    const auto start = std::chrono::steady_clock::now();
+    yippi.Play();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+    // Once the sound system has tried to start, it reports no device, and play stays silent.
+    const auto deadline = start + 10s;
+    while (platform::waveOutGetNumDevs() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(platform::waveOutGetNumDevs(), 0u);
+    yippi.Play();
+    yippi.Stop();
+    EXPECT_TRUE(platform::sndPlaySound({}, platform::SND_MEMORY));
+}
+
+TEST(Player, RefusesSoundsNamedByFile)
+{
+    EXPECT_FALSE(platform::sndPlaySound(QByteArray("/etc/passwd"), platform::SND_ASYNC));
+}
+
+TEST(Player, AClipThatCannotBePlayedIsSilent)
+{
+    media::TLMDWaveItem broken(QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16));
+    media::TLMDWaveItem empty{QByteArray()};
+    broken.Play();
+    empty.Play();
+    EXPECT_TRUE(
+        platform::sndPlaySound(QByteArray("RIFF"), platform::SND_SYNC | platform::SND_MEMORY));
+}
+
+} // namespace
