@@ -2,6 +2,8 @@
 
 #include "code/smscode.h"
 #include "code/tables.h"
+#include "media/lmdwavelist.h"
+#include "platform/lmdedit.h"
 #include "ui_form1.h"
 
 TForm1 *Form1 = nullptr;
@@ -56,21 +58,38 @@ void TForm1::ComboBox1Change(QObject *)
 
 void TForm1::ComboBox2Change(QObject *)
 {
-    Button1->setEnabled(ComboBox2->ItemIndex() > 0);
+    if (ComboBox2->ItemIndex() <= 0) {
+        Button1->setEnabled(false);
+    } else {
+        wvl->Item(ComboBox2->ItemIndex() - 1)->Stop();
+        Button1->setEnabled(true);
+    }
     Label4->setText(FromAscii(code::SoundLookup(ComboBox2->ItemIndex())));
     ComposeCode();
 }
 
-void TForm1::Button1Click(QObject *) {}
+void TForm1::Button1Click(QObject *)
+{
+    if (ComboBox2->ItemIndex() > 0)
+        wvl->Item(ComboBox2->ItemIndex() - 1)->Play();
+}
 
-void TForm1::BitBtn1Click(QObject *) {}
+void TForm1::BitBtn1Click(QObject *)
+{
+    edit1->SelectWord();
+    edit1->CopyToClipboard();
+}
 
-void TForm1::FormClick(QObject *) {}
+void TForm1::FormClick(QObject *)
+{
+    if (ComboBox2->ItemIndex() > 0)
+        wvl->Item(ComboBox2->ItemIndex() - 1)->Stop();
+}
 
 void TForm1::ComposeCode()
 {
     const std::string text =
         code::ComposeCodeText(Label3->text().toStdString(), Label4->text().toStdString(),
                               ComboBox2->ItemIndex(), PictureWeight);
-    edit1->setText(FromAscii(text));
+    edit1->SetText(FromAscii(text));
 }

@@ -2,7 +2,9 @@
 
 #include "platform/application.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <qdrawutil.h>
@@ -23,8 +25,51 @@ TLMDEdit::TLMDEdit(QWidget *parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
+    focused = colours;
+    showSelection(false);
     setAutoFillBackground(true);
+}
+
+void TLMDEdit::SetText(const QString &text)
+{
+    if (text == this->text())
+        return;
+    setText(text);
+    setCursorPosition(0);
+}
+
+void TLMDEdit::SelectWord()
+{
+    const QString content = text();
+    const qsizetype caret = cursorPosition();
+    qsizetype start = caret;
+    while (start > 0 && content.at(start - 1) != QLatin1Char(' '))
+        --start;
+    qsizetype end = caret;
+    while (end < content.size() && content.at(end) != QLatin1Char(' '))
+        ++end;
+    if (start == end) {
+        deselect();
+        return;
+    }
+    setSelection(static_cast<int>(start), static_cast<int>(end - start));
+}
+
+void TLMDEdit::CopyToClipboard()
+{
+    if (echoMode() != QLineEdit::Normal || !hasSelectedText())
+        return;
+    QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Clipboard);
+}
+
+void TLMDEdit::showSelection(bool shown)
+{
+    QPalette colours = focused;
+    if (!shown) {
+        colours.setColor(QPalette::Highlight, focused.color(QPalette::Base));
+        colours.setColor(QPalette::HighlightedText, focused.color(QPalette::Text));
+    }
+    setPalette(colours);
 }
 
 TLMDEdit::~TLMDEdit()
@@ -44,6 +89,7 @@ void TLMDEdit::focusInEvent(QFocusEvent *event)
     // Qt counts a whole on-and-off cycle; the blink time is the length of each half.
     QGuiApplication::styleHints()->setCursorFlashTime(2 * CaretBlinkTime);
     blinkChanged = true;
+    showSelection(true);
     QLineEdit::focusInEvent(event);
 }
 
@@ -51,12 +97,20 @@ void TLMDEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     restoreBlinkTime();
+    showSelection(false);
 }
 
 void TLMDEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QLineEdit::mouseDoubleClickEvent(event);
+    // Not Qt's own word selection, which splits "(4404C)" at its parentheses.
+    if (event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
     Raise([this] { emit DblClick(this); });
+    SelectWord();
+    if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
 }
 
 void TLMDEdit::restoreBlinkTime()

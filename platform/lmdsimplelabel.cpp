@@ -1,5 +1,9 @@
 #include "platform/lmdsimplelabel.h"
 
+#include "platform/shell.h"
+
+#include <QMouseEvent>
+
 namespace platform {
 
 TLMDSimpleLabel::TLMDSimpleLabel(QWidget *parent)
@@ -17,6 +21,17 @@ void TLMDSimpleLabel::setFontColor(const QColor &colour)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, colour);
     setPalette(colours);
+}
+
+void TLMDSimpleLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    TLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !rect().contains(event->pos()) || link.isEmpty())
+        return;
+    ShellOpen(link, this, [this] {
+        link.clear();
+        setEnabled(false);
+    });
 }
 
 } // namespace platform

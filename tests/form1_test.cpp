@@ -14,10 +14,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -401,10 +404,190 @@ private slots:
         TForm1 &w = Open();
         Press(w.ComboBox1, Qt::Key_Down, 6);
         w.edit1->setFocus();
+        w.edit1->end(false);
         QTest::keyClicks(w.edit1, QStringLiteral(" hello"));
         QCOMPARE(w.edit1->text(), QStringLiteral("(44008) hello"));
         Press(w.ComboBox2, Qt::Key_Down, 5);
         QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
+    }
+
+    // The typical use: "Heart", then "Tada", then the copy button.
+    void copyButtonPutsTheCodeOnTheClipboard()
+    {
+        TForm1 &w = Open();
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        ChooseWithMouse(w.ComboBox1, 5);
+        ChooseWithMouse(w.ComboBox2, 4);
+        QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
+        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("(4404C)"));
+        QCOMPARE(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(w.edit1->selectedText(), QStringLiteral("(4404C)"));
+    }
+
+    void copyTakesTheSpaceDelimitedWordAtTheCaret_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("copied"); // empty: the clipboard keeps what it had
+        QTest::newRow("code, caret at start") << "(4404C)" << 0 << "(4404C)";
+        QTest::newRow("code, caret inside") << "(4404C)" << 3 << "(4404C)";
+        QTest::newRow("code, caret at end") << "(4404C)" << 7 << "(4404C)";
+        QTest::newRow("second of two words") << "hello (4404C)" << 9 << "(4404C)";
+        QTest::newRow("first of two words") << "hello (4404C)" << 2 << "hello";
+        QTest::newRow("caret right after a word") << "hello (4404C)" << 5 << "hello";
+        QTest::newRow("caret between two spaces") << "a  b" << 2 << "";
+        QTest::newRow("empty field") << "" << 0 << "";
+    }
+
+    void copyTakesTheSpaceDelimitedWordAtTheCaret()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, copied);
+        TForm1 &w = Open();
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        w.edit1->setFocus();
+        w.edit1->setText(text);
+        w.edit1->setCursorPosition(caret);
+        w.BitBtn1Click(w.BitBtn1);
+        QCOMPARE(w.edit1->selectedText(), copied);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 copied.isEmpty() ? QStringLiteral("kept") : copied);
+    }
+
+    void doubleClickCopiesTheWholeCode()
+    {
+        TForm1 &w = Open();
+        Press(w.ComboBox1, Qt::Key_Down, 6);
+        Press(w.ComboBox2, Qt::Key_Down, 5);
+        QGuiApplication::clipboard()->clear();
+        const QRect field = w.edit1->rect();
+        // On a parenthesis, where Qt's own word selection would take the parenthesis alone.
+        const int left =
+            (field.width() - w.edit1->fontMetrics().horizontalAdvance(w.edit1->text())) / 2 + 2;
+        QTest::mouseDClick(w.edit1, Qt::LeftButton, {}, QPoint(left, field.center().y()));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(4404C)"));
+        QCOMPARE(w.edit1->selectedText(), QStringLiteral("(4404C)"));
+    }
+
+    void writingACodePutsTheCaretFirstAndTheSameCodeChangesNothing()
+    {
+        TForm1 &w = Open();
+        Press(w.ComboBox1, Qt::Key_Down, 6);
+        QCOMPARE(w.edit1->cursorPosition(), 0);
+        QVERIFY(!w.edit1->hasSelectedText());
+        w.edit1->setCursorPosition(4);
+        w.edit1->SetText(QStringLiteral("(44008)"));
+        QCOMPARE(w.edit1->cursorPosition(), 4);
+        Press(w.ComboBox2, Qt::Key_Down);
+        QCOMPARE(w.edit1->cursorPosition(), 4); // "No Sound " composes the same code
+        w.edit1->setSelection(1, 3);
+        Press(w.ComboBox2, Qt::Key_Down);
+        QCOMPARE(w.edit1->text(), QStringLiteral("(44019)"));
+        QCOMPARE(w.edit1->cursorPosition(), 0);
+        QVERIFY(!w.edit1->hasSelectedText());
+    }
+
+    void selectionIsHiddenWhileTheFieldHasNoFocus()
+    {
+        TForm1 &w = Open();
+        Press(w.ComboBox1, Qt::Key_Down, 6);
+        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+        QCOMPARE(w.edit1->selectedText(), QStringLiteral("(44008)"));
+        const QPalette hidden = w.edit1->palette();
+        QCOMPARE(hidden.color(QPalette::Highlight), hidden.color(QPalette::Base));
+        w.edit1->setFocus();
+        const QPalette shown = w.edit1->palette();
+        QVERIFY(shown.color(QPalette::Highlight) != shown.color(QPalette::Base));
+    }
+
+    // Clicks that land on no enabled component are the window's own.
+    void clicksOnTheBackgroundRaiseTheFormsClick_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("formClick");
+        QTest::newRow("bare background") << QPoint(300, 2) << true;
+        QTest::newRow("hidden picture-code label") << QPoint(203, 19) << true;
+        QTest::newRow("hidden sound-code label") << QPoint(200, 38) << true;
+        QTest::newRow("visible label") << QPoint(20, 46) << false;
+        QTest::newRow("preview") << QPoint(320, 30) << false;
+        QTest::newRow("credit without a link") << QPoint(120, 134) << false;
+        QTest::newRow("code field") << QPoint(130, 85) << false;
+    }
+
+    // Clicks go where the window system sends them: to the component under the pointer.
+    void clicksOnTheBackgroundRaiseTheFormsClick()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, formClick);
+        TForm1 &w = Open();
+        QSignalSpy clicks(&w, &TForm1::Click);
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(clicks.count(), formClick ? 1 : 0);
+    }
+
+    // The credit opens its mail link with the desktop's opener, here a stand-in on PATH that
+    // notes what it was given and answers with the status it is told to.
+    void authorLinkAsksTheDesktopToOpenTheMailLink_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("stillLinked");
+        QTest::newRow("opened") << 0 << true;
+        QTest::newRow("no handler for mail links") << 3 << false;
+        QTest::newRow("opener crashed") << -1 << false;
+    }
+
+    void authorLinkAsksTheDesktopToOpenTheMailLink()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, stillLinked);
+        QTemporaryDir bin;
+        const QString noted = bin.filePath(QStringLiteral("opened"));
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2\n")
+                         .arg(noted, status < 0 ? QStringLiteral("kill -SEGV $$")
+                                                : QStringLiteral("exit %1").arg(status))
+                         .toUtf8());
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ':' + path);
+
+        TForm1 &w = Open();
+        const QString link = w.LMDSimpleLabel1->Link();
+        QVERIFY(link.startsWith(QStringLiteral("mailto:")));
+        QSignalSpy clicks(&w, &TForm1::Click);
+        QTest::mouseClick(w.LMDSimpleLabel1, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(noted));
+        QFile received(noted);
+        QVERIFY(received.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(received.readAll()), link + QLatin1Char('\n'));
+        QTest::qWait(200); // the opener's answer
+        qputenv("PATH", path);
+
+        QCOMPARE(w.LMDSimpleLabel1->isEnabled(), stillLinked);
+        QCOMPARE(w.LMDSimpleLabel1->Link().isEmpty(), !stillLinked);
+        QCOMPARE(w.LMDSimpleLabel1->FontColor(), QColor(Qt::blue));
+        QVERIFY(w.LMDSimpleLabel1->font().underline());
+        QCOMPARE(w.LMDSimpleLabel1->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                          w.LMDSimpleLabel1->geometry().center());
+        QCOMPARE(clicks.count(), stillLinked ? 0 : 1);
+    }
+
+    void authorLinkWithoutAnyOpenerTurnsOff()
+    {
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toUtf8());
+        TForm1 &w = Open();
+        QTest::mouseClick(w.LMDSimpleLabel1, Qt::LeftButton);
+        qputenv("PATH", path);
+        QTRY_VERIFY(!w.LMDSimpleLabel1->isEnabled());
+        QVERIFY(w.LMDSimpleLabel1->Link().isEmpty());
     }
 
     // A failing handler is reported in a message box and the window carries on.

@@ -61,6 +61,15 @@ Samples Heard()
     return samples;
 }
 
+// Without the silence at its start: the device writes silence from the moment it opens until
+// the first sound is queued, however short that is.
+Samples Trimmed(Samples samples)
+{
+    samples.erase(samples.begin(), std::find_if(samples.begin(), samples.end(),
+                                                [](std::int16_t s) { return s != 0; }));
+    return samples;
+}
+
 // Waits until the output has grown past the given number of samples.
 Samples HeardAtLeast(std::size_t count)
 {
@@ -96,11 +105,11 @@ protected:
 TEST_F(DiskDriver, PlayingAClipWritesItsDecodedSamples)
 {
     const QByteArray yippi = Clip("00-yippi.wav");
-    const Samples expected = Decoded(yippi);
-    ASSERT_EQ(expected.size(), 34816u);
+    ASSERT_EQ(Decoded(yippi).size(), 34816u);
+    const Samples expected = Trimmed(Decoded(yippi));
     ASSERT_TRUE(platform::sndPlaySound(yippi, platform::SND_ASYNC | platform::SND_NODEFAULT |
                                                   platform::SND_MEMORY));
-    const Samples heard = HeardAtLeast(expected.size() + 11025 / 2);
+    const Samples heard = Trimmed(HeardAtLeast(expected.size() + 11025 / 2 + 4096));
     ASSERT_GE(heard.size(), expected.size());
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), heard.begin()));
     EXPECT_TRUE(Silent(heard, expected.size(), heard.size())) << "something after the clip";
@@ -111,11 +120,11 @@ TEST_F(DiskDriver, ANewClipCutsOffTheOneThatPlays)
 {
     const QByteArray tada = Clip("03-tada.wav");
     const QByteArray yippi = Clip("00-yippi.wav");
-    const Samples first = Decoded(tada), second = Decoded(yippi);
+    const Samples first = Trimmed(Decoded(tada)), second = Decoded(yippi);
     platform::sndPlaySound(tada, platform::SND_ASYNC | platform::SND_MEMORY);
     std::this_thread::sleep_for(400ms);
     platform::sndPlaySound(yippi, platform::SND_ASYNC | platform::SND_MEMORY);
-    const Samples heard = HeardAtLeast(11025 * 5);
+    const Samples heard = Trimmed(HeardAtLeast(11025 * 5));
 
     const std::size_t cut = Find(heard, second);
     ASSERT_NE(cut, NotFound) << "Yippi was not heard";
@@ -130,21 +139,22 @@ TEST_F(DiskDriver, ANewClipCutsOffTheOneThatPlays)
 TEST_F(DiskDriver, StopEndsTheOutputAtOnce)
 {
     const media::TLMDWaveItem tada(Clip("03-tada.wav"));
-    const Samples clip = Decoded(tada.Data());
+    const Samples clip = Trimmed(Decoded(tada.Data()));
     tada.Play();
     std::this_thread::sleep_for(400ms);
     const auto stopped = std::chrono::steady_clock::now();
     media::TLMDWaveItem(Clip("00-yippi.wav")).Stop(); // stop does not depend on the clip
     const std::size_t atStop = Heard().size();
-    const Samples heard = HeardAtLeast(atStop + 11025);
+    const std::size_t lead = Heard().size() - Trimmed(Heard()).size();
+    const Samples heard = Trimmed(HeardAtLeast(atStop + 11025));
     EXPECT_LT(std::chrono::steady_clock::now() - stopped, 3s);
 
     // What was heard is Tada's opening, and at most a device buffer or two after the stop.
     std::size_t end = 0;
     while (end < heard.size() && end < clip.size() && heard[end] == clip[end])
         ++end;
-    EXPECT_GE(end, atStop > 1024 ? atStop - 1024 : 0);
-    EXPECT_LE(end, atStop + 2 * 256 + 1024);
+    EXPECT_GE(end + lead + 1024, atStop);
+    EXPECT_LE(end + lead, atStop + 2 * 256 + 2048);
     EXPECT_TRUE(Silent(heard, end, heard.size())) << "sound after the stop";
 }
 

@@ -62,18 +62,22 @@ void Stop()
 
 long Play(const void *wave, std::size_t size)
 {
-    Stop(); // a new sound cuts off the old one, even when it cannot be played itself
-    if (!wave || size == 0 || size > INT32_MAX)
-        return -1;
-    SDL_RWops *source = SDL_RWFromConstMem(wave, static_cast<int>(size));
     SDL_AudioSpec clip{};
     WaveBuffer buffer;
     Uint32 length = 0;
-    if (!source || !SDL_LoadWAV_RW(source, 1, &clip, &buffer.data, &length))
+    SDL_RWops *source = wave && size > 0 && size <= INT32_MAX
+                            ? SDL_RWFromConstMem(wave, static_cast<int>(size))
+                            : nullptr;
+    if (!source || !SDL_LoadWAV_RW(source, 1, &clip, &buffer.data, &length) || !OpenDevice(clip)) {
+        Stop(); // a new sound cuts off the old one, even when it cannot be played itself
         return -1;
-    if (!OpenDevice(clip))
-        return -1;
-    if (SDL_QueueAudio(device, buffer.data, length) != 0)
+    }
+    // One step for the device, so that no buffer falls between the old sound and the new.
+    SDL_LockAudioDevice(device);
+    SDL_ClearQueuedAudio(device);
+    const bool queued = SDL_QueueAudio(device, buffer.data, length) == 0;
+    SDL_UnlockAudioDevice(device);
+    if (!queued)
         return -1;
     SDL_PauseAudioDevice(device, 0);
     const long frameBytes = SDL_AUDIO_BITSIZE(clip.format) / 8 * clip.channels;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QObject;
+
+namespace platform {
+
+// Our stand-in for the system shell's "open": asks the desktop to open a link with its default
+// action (xdg-open), and returns at once. When the desktop reports that it could not (no
+// opener, no handler for the link, an error status), onFailure runs on the window's thread,
+// unless context has gone by then. The link is passed as one argument, never through a shell.
+void ShellOpen(const QString &link, QObject *context, std::function<void()> onFailure);
+
+} // namespace platform

@@ -1,0 +1,201 @@
+// The window's sound as heard through SDL's disk driver: Play plays the chosen clip, another
+// sound entry or a click on the background stops it, and "No Sound " leaves it playing.
+
+#include "embedded.h"
+#include "main/form1.h"
+#include "media/lmdwavelist.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/combobox.h"
+#include "platform/lmdedit.h"
+
+#include <QAbstractItemView>
+#include <QtTest>
+#include <SDL.h>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Samples = std::vector<qint16>;
+
+// How far the written file may lag behind or run ahead of a moment: the driver's stdio buffer
+// (2,048 samples) and a device buffer or two.
+constexpr std::size_t Slack = 3072;
+
+Samples Decoded(const QByteArray &wave)
+{
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+    SDL_AudioSpec spec{};
+    Uint8 *data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1,
+                        &spec, &data, &length))
+        return {};
+    Samples samples(reinterpret_cast<qint16 *>(data), reinterpret_cast<qint16 *>(data + length));
+    SDL_FreeWAV(data);
+    return samples;
+}
+
+Samples Heard()
+{
+    std::ifstream in(qgetenv("SDL_DISKAUDIOFILE").constData(), std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    Samples samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+// The clip heard from the given sample on, for at least a fifth of a second.
+bool Plays(const Samples &heard, std::size_t from, const Samples &clip)
+{
+    const std::size_t span = 11025 / 5;
+    for (std::size_t offset = 0; offset + span < clip.size(); offset += 1) {
+        if (from + span <= heard.size() &&
+            std::equal(heard.begin() + static_cast<long>(from),
+                       heard.begin() + static_cast<long>(from + span),
+                       clip.begin() + static_cast<long>(offset)))
+            return true;
+    }
+    return false;
+}
+
+bool SilentFrom(const Samples &heard, std::size_t from)
+{
+    return std::all_of(heard.begin() + static_cast<long>(std::min(from, heard.size())), heard.end(),
+                       [](qint16 s) { return s == 0; });
+}
+
+} // namespace
+
+class PlaybackTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    TForm1 &Open()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the window did not become active");
+        return *form;
+    }
+
+    static Samples Clip(const TForm1 &w, int k) { return Decoded(w.wvl->Item(k)->Data()); }
+
+    static void ChooseSound(TForm1 &w, int position)
+    {
+        w.ComboBox2->setFocus();
+        while (w.ComboBox2->ItemIndex() < position)
+            QTest::keyClick(w.ComboBox2, Qt::Key_Down);
+        while (w.ComboBox2->ItemIndex() > position)
+            QTest::keyClick(w.ComboBox2, Qt::Key_Up);
+    }
+
+    // Lets the device play for a while and returns what it wrote.
+    static Samples Listen(int ms)
+    {
+        QTest::qWait(ms);
+        return Heard();
+    }
+
+    static void ChooseWithMouse(platform::TComboBox *selector, int position)
+    {
+        selector->showPopup();
+        QAbstractItemView *list = selector->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(list->model()->index(position, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!list->isVisible());
+    }
+
+private slots:
+    void initTestCase() { std::remove(qgetenv("SDL_DISKAUDIOFILE").constData()); }
+
+    void cleanup()
+    {
+        form->wvl->Item(0)->Stop(); // nothing carries over into the next case
+        form.reset();
+    }
+
+    void playPlaysTheClipOfTheChosenEntry_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("clip");
+        QTest::newRow("Yippi plays clip 0") << 1 << 0;
+        QTest::newRow("Tada plays clip 3") << 4 << 3;
+        QTest::newRow("Hmmm plays clip 19") << 20 << 19;
+    }
+
+    void playPlaysTheClipOfTheChosenEntry()
+    {
+        QFETCH(int, position);
+        QFETCH(int, clip);
+        TForm1 &w = Open();
+        ChooseSound(w, position);
+        QVERIFY(w.Button1->isEnabled());
+        const std::size_t before = Heard().size();
+        QVERIFY(SilentFrom(Listen(300), before + Slack)); // choosing does not play
+        const std::size_t pressed = Heard().size();
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY(Plays(Listen(900), pressed + Slack, Clip(w, clip)));
+    }
+
+    void choosingAnotherSoundStopsTheClip()
+    {
+        TForm1 &w = Open();
+        ChooseSound(w, 4);
+        const std::size_t pressed = Heard().size();
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY(Plays(Listen(800), pressed + Slack, Clip(w, 3)));
+        ChooseSound(w, 3);
+        const std::size_t stopped = Heard().size() + Slack;
+        QVERIFY(SilentFrom(Listen(600), stopped));
+        QVERIFY(w.Button1->isEnabled());
+    }
+
+    void backgroundClickStopsTheClip()
+    {
+        TForm1 &w = Open();
+        ChooseSound(w, 4);
+        const std::size_t pressed = Heard().size();
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY(Plays(Listen(800), pressed + Slack, Clip(w, 3)));
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
+        const std::size_t stopped = Heard().size() + Slack;
+        QVERIFY(SilentFrom(Listen(600), stopped));
+    }
+
+    void noSoundLeavesTheClipPlaying()
+    {
+        TForm1 &w = Open();
+        ChooseSound(w, 4);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::qWait(300);
+        ChooseWithMouse(w.ComboBox2, 0);
+        QVERIFY(!w.Button1->isEnabled());
+        QCOMPARE(w.edit1->text(), QStringLiteral("(00000)"));
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
+        const std::size_t after = Heard().size() + Slack;
+        QVERIFY(Plays(Listen(800), after, Clip(w, 3)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::TApplication Application(argc, argv);
+    Application.Initialize();
+    PlaybackTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "playback_test.moc"
