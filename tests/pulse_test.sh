@@ -22,7 +22,7 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
     -L "module-null-sink sink_name=capture" \
     --log-target="file:$work/pulse.log" >/dev/null 2>&1 &
 server=$!
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
 pactl info >/dev/null 2>&1 || fail "the PulseAudio daemon did not start"
 
 parec -d capture.monitor --format=s16le --rate=11025 --channels=1 >"$work/heard.raw" &
