@@ -73,13 +73,16 @@ void TLMDLImage::paintEvent(QPaintEvent *)
                    /*midLineWidth=*/0);
     if (!bitmap)
         return;
-    const QRect inner = InnerRect();
-    const QSize device = inner.size() * devicePixelRatio();
-    if (stretched.size() != device) {
-        stretched = StretchNearest(*bitmap, device);
-        stretched.setDevicePixelRatio(devicePixelRatio());
-    }
-    painter.drawImage(inner.topLeft(), stretched);
+    // Drawn in device pixels, so that at any scale each pixel takes one source pixel and none is
+    // resampled again on the way to the screen.
+    const qreal ratio = devicePixelRatioF();
+    const QRect device = QRectF(QRectF(InnerRect()).topLeft() * ratio,
+                                QSizeF(InnerRect().size()) * ratio)
+                             .toRect();
+    if (stretched.size() != device.size())
+        stretched = StretchNearest(*bitmap, device.size());
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(device.topLeft(), stretched);
 }
 
 // Clicks on the preview are its own, not the window's.

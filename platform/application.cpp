@@ -117,6 +117,8 @@ void TApplication::Initialize()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && DisplayName().isEmpty())
         FailToStart(ProgramName(argv0), NoDisplay);
 
+    // Ties the window to its menu entry and icon, on Wayland above all.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLIMSMS_APP_ID));
     startingProgram = argv0;
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     core = std::make_unique<Core>(*this, argc, argv);

@@ -13,6 +13,7 @@
 #include "platform/lmdsimplelabel.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -217,6 +218,65 @@ private slots:
         w.edit1->setFocus();
         form.reset();
         QCOMPARE(hints->cursorFlashTime(), desktop);
+    }
+
+    // What a screen reader announces, found by walking the accessibility tree as it does.
+    void componentsCarryAccessibleNamesAndDescriptions()
+    {
+        TForm1 &w = Open();
+        QMap<QString, QPair<QString, QString>> found;
+        QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(&w)};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface *node = pending.takeFirst();
+            for (int i = 0; i < node->childCount(); ++i)
+                pending.append(node->child(i));
+            if (!node->object())
+                continue;
+            // A selector's name is its value on this desktop; the caption beside it labels it.
+            QString name = node->text(QAccessible::Name);
+            for (const auto &[label, relation] : node->relations(QAccessible::Label))
+                name = label->text(QAccessible::Name);
+            found.insert(node->object()->objectName(),
+                         {name, node->text(QAccessible::Description)});
+        }
+        const QMap<QString, QPair<QString, QString>> expected{
+            {QStringLiteral("ComboBox1"), {"Picture:", "The picture the code names"}},
+            {QStringLiteral("ComboBox2"), {"Sound:", "The sound the code names"}},
+            {QStringLiteral("edit1"), {"Code for SMS:", "Put this code at the end of a SMS message"}},
+            {QStringLiteral("Button1"), {"Play", "Play sound"}},
+            {QStringLiteral("BitBtn1"), {"Copy", "Copy code to clipboard"}},
+            {QStringLiteral("image1"), {"Picture preview", "The chosen picture"}},
+            {QStringLiteral("LMDSimpleLabel1"), {"Program by K.Morvaan", "Write to the author"}},
+            {QStringLiteral("LMDSimpleLabel2"), {"Pictures made by Varrow", "Credit for the pictures"}},
+        };
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            QVERIFY2(found.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(found.value(it.key()), it.value());
+        }
+    }
+
+    // The whole job with the keyboard alone: arrows in the selectors, Tab, Space on the buttons.
+    void theKeyboardAloneDoesTheWholeJob()
+    {
+        TForm1 &w = Open();
+        QGuiApplication::clipboard()->clear();
+        Press(QApplication::focusWidget(), Qt::Key_Down, 6); // Heart
+        Press(QApplication::focusWidget(), Qt::Key_Tab);      // the code field
+        Press(QApplication::focusWidget(), Qt::Key_Tab);      // the copy button
+        Press(QApplication::focusWidget(), Qt::Key_Tab);      // the sound selector
+        QCOMPARE(QApplication::focusWidget(), w.ComboBox2);
+        Press(QApplication::focusWidget(), Qt::Key_Down, 5); // Tada
+        Press(QApplication::focusWidget(), Qt::Key_Tab);
+        Press(QApplication::focusWidget(), Qt::Key_Tab);
+        Press(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.Button1);
+        QSignalSpy plays(w.Button1, &platform::TButton::Click);
+        Press(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(plays.count(), 1);
+        Press(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.BitBtn1);
+        Press(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(4404C)"));
     }
 
     void onlyThreeComponentsShowHints()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace code {
+
+enum class CodeStatus {
+    Agrees,         // a code whose check character agrees with its digits
+    Disagrees,      // a code whose check character does not
+    BadShape,       // not "(" two characters "0" two characters ")"
+    UnknownPicture, // the first two characters are no picture's code
+    UnknownSound,   // the fifth character is no sound's code
+};
+
+struct CodeReading {
+    CodeStatus Status;
+    int Picture;   // table position, set for Agrees and Disagrees
+    int Sound;     // table position, set for Agrees and Disagrees
+    char Check;    // the check character as written, set for Agrees and Disagrees
+    char Expected; // the check character the picture and sound call for
+};
+
+// Reads a code such as "(4404C)": the picture and sound it names and whether its check character
+// is the one the composer would write for them. Letters are not folded: "bb" is no picture code,
+// and "c" and "C" are different check characters.
+CodeReading ReadCode(std::string_view text);
+
+} // namespace code
