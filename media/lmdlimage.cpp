@@ -76,9 +76,8 @@ void TLMDLImage::paintEvent(QPaintEvent *)
     // Drawn in device pixels, so that at any scale each pixel takes one source pixel and none is
     // resampled again on the way to the screen.
     const qreal ratio = devicePixelRatioF();
-    const QRect device = QRectF(QRectF(InnerRect()).topLeft() * ratio,
-                                QSizeF(InnerRect().size()) * ratio)
-                             .toRect();
+    const QRect device =
+        QRectF(QRectF(InnerRect()).topLeft() * ratio, QSizeF(InnerRect().size()) * ratio).toRect();
     if (stretched.size() != device.size())
         stretched = StretchNearest(*bitmap, device.size());
     painter.scale(1 / ratio, 1 / ratio);

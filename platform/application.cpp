@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include "platform/clipboardkeeper.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -145,7 +147,9 @@ int TApplication::Run()
     QWidget *main = forms.front().get();
     main->setAttribute(Qt::WA_QuitOnClose);
     main->show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    KeepClipboardAfterExit();
+    return code;
 }
 
 void TApplication::ShowException(const QString &message)

@@ -28,7 +28,7 @@ const PlimsmsSoundBackend *LoadBackend()
     if (error)
         return nullptr;
     const std::filesystem::path module =
-        program.parent_path() / PLIMSMS_SOUND_MODULE_DIR / "plimsms-sound.so";
+        program.parent_path() / PLIMSMS_MODULE_DIR / "plimsms-sound.so";
     void *library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return nullptr;

@@ -242,12 +242,14 @@ private slots:
         const QMap<QString, QPair<QString, QString>> expected{
             {QStringLiteral("ComboBox1"), {"Picture:", "The picture the code names"}},
             {QStringLiteral("ComboBox2"), {"Sound:", "The sound the code names"}},
-            {QStringLiteral("edit1"), {"Code for SMS:", "Put this code at the end of a SMS message"}},
+            {QStringLiteral("edit1"),
+             {"Code for SMS:", "Put this code at the end of a SMS message"}},
             {QStringLiteral("Button1"), {"Play", "Play sound"}},
             {QStringLiteral("BitBtn1"), {"Copy", "Copy code to clipboard"}},
             {QStringLiteral("image1"), {"Picture preview", "The chosen picture"}},
             {QStringLiteral("LMDSimpleLabel1"), {"Program by K.Morvaan", "Write to the author"}},
-            {QStringLiteral("LMDSimpleLabel2"), {"Pictures made by Varrow", "Credit for the pictures"}},
+            {QStringLiteral("LMDSimpleLabel2"),
+             {"Pictures made by Varrow", "Credit for the pictures"}},
         };
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             QVERIFY2(found.contains(it.key()), qPrintable(it.key()));
@@ -261,9 +263,9 @@ private slots:
         TForm1 &w = Open();
         QGuiApplication::clipboard()->clear();
         Press(QApplication::focusWidget(), Qt::Key_Down, 6); // Heart
-        Press(QApplication::focusWidget(), Qt::Key_Tab);      // the code field
-        Press(QApplication::focusWidget(), Qt::Key_Tab);      // the copy button
-        Press(QApplication::focusWidget(), Qt::Key_Tab);      // the sound selector
+        Press(QApplication::focusWidget(), Qt::Key_Tab);     // the code field
+        Press(QApplication::focusWidget(), Qt::Key_Tab);     // the copy button
+        Press(QApplication::focusWidget(), Qt::Key_Tab);     // the sound selector
         QCOMPARE(QApplication::focusWidget(), w.ComboBox2);
         Press(QApplication::focusWidget(), Qt::Key_Down, 5); // Tada
         Press(QApplication::focusWidget(), Qt::Key_Tab);

@@ -20,9 +20,10 @@ QImage Stretched(const QImage &source, QSize size)
     QImage out(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
-            out.setPixel(x, y,
-                         source.pixel(static_cast<int>((x + 0.5) * source.width() / size.width()),
-                                      static_cast<int>((y + 0.5) * source.height() / size.height())));
+            out.setPixel(
+                x, y,
+                source.pixel(static_cast<int>((x + 0.5) * source.width() / size.width()),
+                             static_cast<int>((y + 0.5) * source.height() / size.height())));
     return out;
 }
 

@@ -4,29 +4,9 @@
 set -u
 program=$1
 closewindow=$2
-work=$(mktemp -d)
-cleanup() {
-    [[ -n ${app:-} ]] && kill "$app" 2>/dev/null
-    [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/xvfb.sh"
 
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
-[[ -s $work/displayfd ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/displayfd")
-export XDG_RUNTIME_DIR=$work
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-"$program" >"$work/out" 2>&1 &
-app=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Plim-Sms codegenerator$' | head -n 1)
-[[ -n $window ]] || fail "no window titled \"Plim-Sms codegenerator\""
-
+start_program "$program"
 info=$(xwininfo -id "$window")
 geometry() { sed -n "s/^ *$1: *//p" <<<"$info"; }
 [[ $(geometry Width) == 405 && $(geometry Height) == 145 ]] ||
@@ -42,13 +22,9 @@ motif=$(xprop -id "$window" _MOTIF_WM_HINTS)
 IFS=', ' read -r _ _ _ functions decorations _ <<<"$motif"
 (( (functions & 0x10) == 0 && (decorations & 0x40) == 0 )) ||
     fail "the window can be maximised: $motif"
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[[ $icons == *'Icon (32 x 32)'*'Icon (16 x 16)'* ]] || fail "window icons: $icons"
 
-"$closewindow" "$window"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
-wait "$app"
-status=$?
-app=
+close_program
 [[ $status -eq 0 ]] || fail "exit code $status"
-[[ ! -s $work/out ]] || fail "the program printed: $(cat "$work/out")"
-echo "ok: window 405x145 at 275,215, fixed size, closed with exit code 0"
+echo "ok: window 405x145 at 275,215, fixed size, with its icon, closed with exit code 0"

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -60,12 +61,35 @@ void Stop()
         SDL_ClearQueuedAudio(device);
 }
 
+// SDL allocates as much as the data chunk claims before it reads it, so a few bytes that claim
+// 4 GiB cost 4 GiB. The chunks are stepped through as SDL does, to the first data chunk.
+bool DataChunkFits(const Uint8 *wave, std::size_t size)
+{
+    std::uint64_t at; // the next chunk's header
+    if (size >= 12 && std::memcmp(wave, "RIFF", 4) == 0)
+        at = 12;
+    else if (size >= 8 && std::memcmp(wave, "WAVE", 4) == 0)
+        at = 4; // no RIFF header: SDL takes the chunks to start right after the name
+    else
+        return true; // not a WAVE image: SDL refuses it
+    while (at + 8 <= size) {
+        Uint32 length;
+        std::memcpy(&length, wave + at + 4, sizeof length);
+        length = SDL_SwapLE32(length);
+        if (std::memcmp(wave + at, "data", 4) == 0)
+            return length <= size - (at + 8);
+        at += 8 + std::uint64_t{length} + (length & 1);
+    }
+    return true; // no data chunk: SDL refuses it
+}
+
 long Play(const void *wave, std::size_t size)
 {
     SDL_AudioSpec clip{};
     WaveBuffer buffer;
     Uint32 length = 0;
-    SDL_RWops *source = wave && size > 0 && size <= INT32_MAX
+    SDL_RWops *source = wave && size > 0 && size <= INT32_MAX &&
+                                DataChunkFits(static_cast<const Uint8 *>(wave), size)
                             ? SDL_RWFromConstMem(wave, static_cast<int>(size))
                             : nullptr;
     if (!source || !SDL_LoadWAV_RW(source, 1, &clip, &buffer.data, &length) || !OpenDevice(clip)) {

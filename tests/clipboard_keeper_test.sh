@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# With no clipboard manager, a code copied just before the window closes can still be pasted:
+# a helper keeps serving it until another program takes the clipboard, then ends. Where the
+# program did not own the clipboard at its end, nothing stays behind.
+set -u
+program=$1
+closewindow=$2
+source "$(dirname "$0")/xvfb.sh"
+keepers() { pgrep -f "plimsms/plimsms-clipboard" | wc -l; }
+[[ $(keepers) -eq 0 ]] || fail "a keeper is already running"
+
+# Choose "Heart" with the keyboard in the picture selector, then press the copy button.
+start_program "$program"
+xdotool mousemove 375 238 click 1 sleep 0.2 key Down Down Down Down Down Down
+xdotool mousemove 489 300 click 1
+sleep 0.3
+[[ $(xclip -o -selection clipboard) == "(44008)" ]] || fail "the code was not copied"
+close_program
+[[ $status -eq 0 ]] || fail "exit code $status"
+[[ $(xclip -o -selection clipboard 2>/dev/null) == "(44008)" ]] ||
+    fail "the code is gone from the clipboard after the window closed"
+[[ $(keepers) -eq 1 ]] || fail "expected one keeper, found $(keepers)"
+
+echo other | xclip -selection clipboard
+pids+=($(pgrep -n xclip))
+for _ in $(seq 40); do [[ $(keepers) -eq 0 ]] && break; sleep 0.05; done
+[[ $(keepers) -eq 0 ]] || fail "the keeper stayed after another program took the clipboard"
+
+# Closed without copying: the clipboard is another program's, and no keeper starts.
+start_program "$program"
+close_program
+sleep 0.3
+[[ $(keepers) -eq 0 ]] || fail "a keeper started though nothing was copied"
+[[ $(xclip -o -selection clipboard) == other ]] || fail "the other program's clipboard changed"
+echo "ok: the copied code outlived the window; the keeper ended when the clipboard changed hands"

@@ -1,0 +1,40 @@
+# Sourced by the tests that need a real X server: starts a private Xvfb, exports DISPLAY and a
+# private runtime folder, and stops everything the test started when it ends.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+exec 3>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
+[[ -s $work/displayfd ]] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/displayfd")
+export XDG_RUNTIME_DIR=$work
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# Starts the program and waits for its window; sets app (its process) and window (its id).
+start_program() {
+    "$1" >"$work/out" 2>&1 &
+    app=$!
+    pids+=("$app")
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Plim-Sms codegenerator$' |
+        head -n 1)
+    [[ -n $window ]] || fail "no window titled \"Plim-Sms codegenerator\""
+}
+
+# Closes the window as a window manager's close button does and waits for the program's end;
+# sets status.
+close_program() {
+    "$closewindow" "$window"
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
+    wait "$app"
+    status=$?
+    [[ ! -s $work/out ]] || fail "the program printed: $(cat "$work/out")"
+}
