@@ -19,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 // The device is given back this long after the last sound ended, so that an idle window costs
 // the sound system nothing, while a quick second play does not wait for the device to reopen.
 constexpr auto KeepDevice = std::chrono::seconds(3);
+// How long "no device" stands before the sound system is asked again.
+constexpr auto RetryAfter = std::chrono::seconds(1);
 
 const PlimsmsSoundBackend *LoadBackend()
 {
@@ -73,6 +75,10 @@ public:
     int Devices()
     {
         std::lock_guard lock(mutex);
+        // A sound system that was not there a while ago may be now: count it as a device once
+        // more, and the next sound tries it.
+        if (devices == 0 && Clock::now() - probed > RetryAfter)
+            return 1;
         return devices.value_or(1);
     }
 
@@ -80,9 +86,10 @@ private:
     void Run()
     {
         const PlimsmsSoundBackend *backend = LoadBackend();
-        const int found = backend ? backend->Start() : 0;
+        int found = backend ? backend->Start() : 0;
         std::unique_lock lock(mutex);
         devices = found;
+        probed = Clock::now();
         while (true) {
             const auto asked = [&] { return requested > finished; };
             if (playingUntil)
@@ -101,6 +108,13 @@ private:
             const unsigned long long serving = requested;
             lock.unlock();
             long length = -1;
+            if (backend && found == 0 && !sound.isEmpty()) {
+                // No sound system at the last try: the person may have started one since.
+                found = backend->Start();
+                std::lock_guard update(mutex);
+                devices = found;
+                probed = Clock::now();
+            }
             if (backend && found > 0) {
                 if (sound.isEmpty())
                     backend->Stop();
@@ -125,6 +139,7 @@ private:
     QByteArray pending;
     unsigned long long requested = 0, finished = 0;
     std::optional<int> devices;                    // unknown until the backend started
+    Clock::time_point probed;                      // when the backend last looked for devices
     std::optional<Clock::time_point> playingUntil; // the device is open
 };
 

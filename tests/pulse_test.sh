@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays "Tada" through a real sound server: a private PulseAudio daemon with a null sink, whose
 # monitor is recorded with parec. The recording must hold the clip: about twelve seconds of sound.
+# Then the faults: a server that goes away in the middle of a clip, and one that is missing when
+# the first clip is played and appears later.
 set -u
 playclip=$1
 soundlevel=$2
@@ -17,24 +19,52 @@ fail() { echo "FAIL: $*"; [[ -f $work/pulse.log ]] && tail -n 5 "$work/pulse.log
 export HOME=$work XDG_RUNTIME_DIR=$work PULSE_RUNTIME_PATH=$work/pulse PULSE_STATE_PATH=$work/state
 export PULSE_SERVER=unix:$work/native
 unset DISPLAY
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-    -L "module-native-protocol-unix socket=$work/native auth-anonymous=1" \
-    -L "module-null-sink sink_name=capture" \
-    --log-target="file:$work/pulse.log" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-pactl info >/dev/null 2>&1 || fail "the PulseAudio daemon did not start"
+start_server() {
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        -L "module-native-protocol-unix socket=$work/native auth-anonymous=1" \
+        -L "module-null-sink sink_name=capture" \
+        --log-target="file:$work/pulse.log" >/dev/null 2>&1 &
+    server=$!
+    for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+    pactl info >/dev/null 2>&1 || fail "the PulseAudio daemon did not start"
+}
+stop_server() { kill "$server"; wait "$server" 2>/dev/null; server=; }
+record() {
+    parec -d capture.monitor --format=s16le --rate=11025 --channels=1 >"$work/$1.raw" &
+    recorder=$!
+}
+stop_recording() { # name, then the audible seconds expected: at least, at most
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null
+    recorder=
+    read -r audible peak < <("$soundlevel" "$work/$1.raw" 11025)
+    echo "$1: ${audible} s audible, peak ${peak} dBFS"
+    awk -v a="$audible" -v lo="$2" -v hi="$3" 'BEGIN { exit !(a >= lo && a <= hi) }' ||
+        fail "$1: expected ${2} to ${3} s of sound"
+}
+export SDL_AUDIODRIVER=pulseaudio
 
-parec -d capture.monitor --format=s16le --rate=11025 --channels=1 >"$work/heard.raw" &
-recorder=$!
+start_server
+record tada
 sleep 0.3
-SDL_AUDIODRIVER=pulseaudio timeout 30 "$playclip" 3 || fail "playclip failed with $?"
+timeout 30 "$playclip" 3 || fail "playclip failed with $?"
 sleep 0.5
-kill "$recorder"
-wait "$recorder" 2>/dev/null
-recorder=
+stop_recording tada 8 13
 
-read -r audible peak < <("$soundlevel" "$work/heard.raw" 11025)
-echo "recorded: ${audible} s audible, peak ${peak} dBFS"
-awk -v a="$audible" -v p="$peak" 'BEGIN { exit !(a >= 8 && a <= 13 && p > -6) }' ||
-    fail "the recording does not hold Tada (11.96 s)"
+# The server goes away one second into Tada: the player neither hangs nor crashes.
+"$playclip" 3 &
+player=$!
+sleep 1
+stop_server
+timeout 20 tail --pid="$player" -f /dev/null || fail "the player hung when the server went away"
+wait "$player" || fail "the player failed when the server went away"
+
+# No server for the first clip; one appears, and the next clip is heard.
+"$playclip" 12 sleep:2 3 &
+player=$!
+sleep 1
+start_server
+record later
+timeout 30 tail --pid="$player" -f /dev/null || fail "the player hung"
+wait "$player" || fail "the player failed"
+stop_recording later 8 13

@@ -41,8 +41,15 @@ struct WaveBuffer {
     ~WaveBuffer() { SDL_FreeWAV(data); }
 };
 
+// The device opened for the clip's format; a device the sound system has lost (its server went
+// away) is replaced, and a sound system that cannot open one any more is started afresh, so
+// that sound comes back once the server does.
 bool OpenDevice(const SDL_AudioSpec &clip)
 {
+    if (device && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
+        SDL_CloseAudioDevice(device);
+        device = 0;
+    }
     if (device && clip.freq == deviceSpec.freq && clip.format == deviceSpec.format &&
         clip.channels == deviceSpec.channels)
         return true;
@@ -52,6 +59,11 @@ bool OpenDevice(const SDL_AudioSpec &clip)
     wanted.samples = DeviceFrames;
     wanted.callback = nullptr; // sound is queued
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
+    if (!device) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
+    }
     return device != 0;
 }
 

@@ -1,25 +1,36 @@
-// Plays one of the built-in clips through the program's own sound player and returns when it
-// has ended, for tests against a real sound server.
+// Plays built-in clips through the program's own sound player, each to its end, for tests
+// against a real sound server: "playclip 3" plays Tada; "playclip 12 sleep:2 3" plays Zoom,
+// waits two seconds, then plays Tada.
 #include "platform/soundplayer.h"
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 int main(int argc, char *argv[])
 {
     const QStringList clips = QDir(QStringLiteral(":/clips")).entryList(QDir::Files, QDir::Name);
-    const int k = argc == 2 ? std::atoi(argv[1]) : -1;
-    if (k < 0 || k >= clips.size()) {
-        std::fprintf(stderr, "usage: playclip 0-%lld\n", static_cast<long long>(clips.size()) - 1);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: playclip 0-%lld|sleep:SECONDS...\n",
+                     static_cast<long long>(clips.size()) - 1);
         return 2;
     }
-    QFile file(QStringLiteral(":/clips/") + clips[k]);
-    if (!file.open(QIODevice::ReadOnly))
-        return 1;
-    if (platform::waveOutGetNumDevs() == 0)
-        return 1;
-    return platform::sndPlaySound(file.readAll(), platform::SND_SYNC | platform::SND_MEMORY) ? 0
-                                                                                             : 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "sleep:", 6) == 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(argv[i] + 6)));
+            continue;
+        }
+        const int k = std::atoi(argv[i]);
+        QFile file(k >= 0 && k < clips.size() ? QStringLiteral(":/clips/") + clips[k] : QString());
+        if (!file.open(QIODevice::ReadOnly))
+            return 2;
+        // Like Play: without a device the clip is skipped, silently.
+        if (platform::waveOutGetNumDevs() != 0)
+            platform::sndPlaySound(file.readAll(), platform::SND_SYNC | platform::SND_MEMORY);
+    }
+    return 0;
 }
