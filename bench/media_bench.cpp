@@ -4,6 +4,8 @@
 #include "media/lmdlimage.h"
 #include "media/lmdwavelist.h"
 #include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "platform/combobox.h"
 #include "platform/jpegimage.h"
 #include "platform/soundplayer.h"
 
@@ -70,6 +72,28 @@ void PictureChange(benchmark::State &state)
     }
 }
 BENCHMARK(PictureChange)->Arg(1)->Arg(0)->ArgName("decode");
+
+// The sound selector's handler: stop, enable Play, look up, recompose.
+void SoundChange(benchmark::State &state)
+{
+    TForm1 &w = Window();
+    int position = 1;
+    for (auto _ : state) {
+        w.ComboBox2->setCurrentIndex(position);
+        w.ComboBox2Change(w.ComboBox2);
+        position = position % 20 + 1;
+    }
+}
+BENCHMARK(SoundChange);
+
+// The copy button's handler: select the word at the caret and put it on the clipboard.
+void Copy(benchmark::State &state)
+{
+    TForm1 &w = Window();
+    for (auto _ : state)
+        w.BitBtn1Click(w.BitBtn1);
+}
+BENCHMARK(Copy);
 
 } // namespace
 

@@ -52,8 +52,14 @@ private:
 
     QString RandomText(int length)
     {
-        static const QString characters =
-            QStringLiteral(" ()0123456789ABCKabcxyz-_.,!?éüß€漢字\t") + QChar(0x1F600);
+        static const QStringList characters = [] {
+            QStringList list;
+            for (QChar c : QStringLiteral(
+                     " ()0123456789ABCKabcxyz-_.,!?\t\u00e9\u00fc\u00df\u20ac\u6f22\u5b57"))
+                list.append(QString(c));
+            list.append(QString::fromUcs4(U"\U0001F600", 1)); // beyond 16 bits
+            return list;
+        }();
         QString text;
         for (int i = 0; i < length; ++i)
             text += characters.at(Pick(static_cast<int>(characters.size())));
