@@ -3,6 +3,7 @@
 // the window is idle: "<CLOCK_REALTIME ns at first paint> <peak resident KiB>".
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -65,6 +66,10 @@ int main(int argc, char *argv[])
     application.installEventFilter(&probe);
     QWidget window;
     window.setFixedSize(405, 145);
+#ifdef PROBE_TEXT
+    // The same bare window with one caption: what drawing any text costs (the font system).
+    QLabel caption(QStringLiteral("Picture:"), &window);
+#endif
     window.show();
     return QApplication::exec();
 #endif

@@ -3,6 +3,7 @@
 #include "platform/soundplayer.h"
 
 #include <QFile>
+#include <QResource>
 
 namespace media {
 
@@ -37,8 +38,16 @@ void TLMDWaveList::setClips(const QStringList &clips)
     names = clips;
     items.clear();
     for (const QString &name : clips) {
-        QFile file(name);
-        items.emplace_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        // Built-in clips are used where the executable holds them, not copied: the window keeps
+        // every clip for its whole life, and most are never played.
+        const QResource resource(name);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            items.emplace_back(QByteArray::fromRawData(
+                reinterpret_cast<const char *>(resource.data()), resource.size()));
+        else if (QFile file(name); file.open(QIODevice::ReadOnly))
+            items.emplace_back(file.readAll());
+        else
+            items.emplace_back(QByteArray());
     }
 }
 
