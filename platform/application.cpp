@@ -73,6 +73,25 @@ QString ProgramName(const char *argv0)
 const QString NoDisplay =
     QStringLiteral("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 
+QString Unreachable(const QString &display)
+{
+    return QStringLiteral("cannot open a window: the display \"%1\" cannot be reached")
+        .arg(display);
+}
+
+// Whether the Wayland display named in the environment has its socket. Checked before the
+// toolkit tries it, because the Wayland library reports a missing one on the terminal itself.
+bool WaylandReachable()
+{
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        return false;
+    if (name.startsWith(QLatin1Char('/')))
+        return QFileInfo::exists(name);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QLatin1Char('/') + name);
+}
+
 QString DisplayName()
 {
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
@@ -87,11 +106,7 @@ void StartupMessages(QtMsgType type, const QMessageLogContext &, const QString &
     if (type != QtFatalMsg)
         return;
     const QString display = DisplayName();
-    FailToStart(ProgramName(startingProgram),
-                display.isEmpty()
-                    ? NoDisplay
-                    : QStringLiteral("cannot open a window: the display \"%1\" cannot be reached")
-                          .arg(display));
+    FailToStart(ProgramName(startingProgram), display.isEmpty() ? NoDisplay : Unreachable(display));
 }
 
 } // namespace
@@ -116,8 +131,14 @@ void TApplication::Initialize()
 {
     const char *argv0 = argc > 0 ? argv[0] : nullptr;
     // A platform chosen by name (offscreen, say) needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && DisplayName().isEmpty())
+    const QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || WaylandReachable();
+    if (platformName.isEmpty() && DisplayName().isEmpty())
         FailToStart(ProgramName(argv0), NoDisplay);
+    if ((platformName.isEmpty() && !x11 && !wayland) ||
+        (platformName.startsWith(QLatin1String("wayland")) && !wayland))
+        FailToStart(ProgramName(argv0), Unreachable(qEnvironmentVariable("WAYLAND_DISPLAY")));
 
     // Ties the window to its menu entry and icon, on Wayland above all.
     QGuiApplication::setDesktopFileName(QStringLiteral(PLIMSMS_APP_ID));

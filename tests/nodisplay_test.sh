@@ -27,4 +27,7 @@ expect_one_line "no display at all"
 expect_one_line "an X display nobody serves" DISPLAY=:97
 expect_one_line "a Wayland display nobody serves" WAYLAND_DISPLAY=wayland-97
 expect_one_line "the X platform asked for without a display" QT_QPA_PLATFORM=xcb
+expect_one_line "the Wayland platform asked for, no compositor" QT_QPA_PLATFORM=wayland \
+    WAYLAND_DISPLAY=wayland-97 XDG_RUNTIME_DIR=/tmp
+expect_one_line "a Wayland display without a runtime folder" -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-97
 exit $((failures > 0))
