@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,10 +71,12 @@ void CheckArgument(std::size_t number, std::string_view argument)
     const std::string which = "argument " + std::to_string(number);
     if (argument.empty())
         throw UsageError{which + " is empty"};
-    if (argument.size() > MaxArgument)
-        throw UsageError{which + " is longer than " + std::to_string(MaxArgument) + " characters"};
+    // Text before length: a character outside ASCII is one unit on Windows but several bytes
+    // elsewhere, and the message must not depend on that.
     if (!IsPrintableAscii(argument))
         throw UsageError{which + " holds bytes that are not printable ASCII text"};
+    if (argument.size() > MaxArgument)
+        throw UsageError{which + " is longer than " + std::to_string(MaxArgument) + " characters"};
 }
 
 int Position(code::NameResult (*find)(std::string_view), std::string_view kind,
@@ -94,14 +97,10 @@ int Position(code::NameResult (*find)(std::string_view), std::string_view kind,
 
 int Compose(std::string_view pictureName, std::string_view soundName)
 {
-    const auto pictures = code::PictureTable();
-    const auto sounds = code::SoundTable();
-    const int picture = Position(code::FindPicture, "picture", pictureName, pictures.size());
-    const int sound = Position(code::FindSound, "sound", soundName, sounds.size());
-    const code::PictureEntry &entry = pictures[static_cast<std::size_t>(picture)];
-    Print(code::ComposeCodeText(entry.Code, sounds[static_cast<std::size_t>(sound)].Code, sound,
-                                entry.Weight) +
-          "\n");
+    const int picture =
+        Position(code::FindPicture, "picture", pictureName, code::PictureTable().size());
+    const int sound = Position(code::FindSound, "sound", soundName, code::SoundTable().size());
+    Print(code::CodeFor(picture, sound) + "\n");
     return 0;
 }
 
@@ -167,9 +166,10 @@ int List()
     return 0;
 }
 
+// "-1" is a mistyped position rather than an option, and is told so as a name.
 bool IsOption(std::string_view argument)
 {
-    return argument.size() > 1 && argument[0] == '-';
+    return argument.size() > 1 && argument[0] == '-' && (argument[1] < '0' || argument[1] > '9');
 }
 
 int Run(const std::vector<std::string_view> &args)
@@ -212,13 +212,11 @@ int Run(const std::vector<std::string_view> &args)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int Main(const std::vector<std::string_view> &args)
 {
     int status = 2;
     try {
-        status = Run(std::vector<std::string_view>(argv + 1, argv + argc));
+        status = Run(args);
     } catch (const UsageError &error) {
         std::fprintf(stderr, "plimsms-code: %s\n", error.Message.c_str());
         return 2;
@@ -233,3 +231,28 @@ int main(int argc, char **argv)
     }
     return status;
 }
+
+} // namespace
+
+#ifdef _WIN32
+// Windows converts the narrow arguments to the ANSI code page, which turns a character it lacks
+// into "?" or a look-alike: with a Greek alpha for the "a", "heart" would name Heart. The UTF-16
+// arguments are read instead, each unit outside ASCII kept as a byte outside it, so that such
+// text is refused as it is elsewhere.
+int wmain(int argc, wchar_t **argv)
+{
+    std::vector<std::string> narrow;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg;
+        for (const wchar_t *c = argv[i]; *c != 0; ++c)
+            arg += *c < 0x80 ? static_cast<char>(*c) : '\x80';
+        narrow.push_back(std::move(arg));
+    }
+    return Main(std::vector<std::string_view>(narrow.begin(), narrow.end()));
+}
+#else
+int main(int argc, char **argv)
+{
+    return Main(std::vector<std::string_view>(argv + 1, argv + argc));
+}
+#endif

@@ -25,6 +25,12 @@ template <typename Entry> int PositionOfCode(std::span<const Entry> table, std::
 
 } // namespace
 
+std::string CodeFor(int picture, int sound)
+{
+    const PictureLookupResult p = PictureLookup(picture);
+    return ComposeCodeText(p.Code, SoundLookup(sound), sound, p.Weight);
+}
+
 CodeReading ReadCode(std::string_view text)
 {
     CodeReading reading{CodeStatus::BadShape, 0, 0, '\0', '\0'};
@@ -46,10 +52,8 @@ CodeReading ReadCode(std::string_view text)
         return reading;
     }
 
-    // The composer's own code for this pair: a code checks when it is the one the window writes.
-    const PictureEntry &entry = PictureTable()[static_cast<std::size_t>(picture)];
-    const std::string composed = ComposeCodeText(
-        entry.Code, SoundTable()[static_cast<std::size_t>(sound)].Code, sound, entry.Weight);
+    // A code checks when it is the one the window writes for its pair.
+    const std::string composed = CodeFor(picture, sound);
     reading.Picture = picture;
     reading.Sound = sound;
     reading.Check = text[5];

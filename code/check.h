@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace code {
+
+// The code the window shows once a picture and a sound entry are chosen, by table position.
+std::string CodeFor(int picture, int sound);
 
 enum class CodeStatus {
     Agrees,         // a code whose check character agrees with its digits

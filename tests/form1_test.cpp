@@ -11,6 +11,7 @@
 #include "platform/label.h"
 #include "platform/lmdedit.h"
 #include "platform/lmdsimplelabel.h"
+#include "window.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -60,14 +61,9 @@ class Form1Test : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
-    // A fresh window for every test, shown and active like a newly started program's.
     TForm1 &Open()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("the window did not become active");
+        form = windowtest::Open();
         return *form;
     }
 
@@ -81,16 +77,6 @@ private:
     {
         selector->setFocus();
         QTest::keyClicks(selector->lineEdit(), text);
-    }
-
-    static void ChooseWithMouse(platform::TComboBox *selector, int position)
-    {
-        selector->showPopup();
-        QAbstractItemView *list = selector->view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        const QRect item = list->visualRect(list->model()->index(position, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_VERIFY(!list->isVisible());
     }
 
 private slots:
@@ -376,10 +362,10 @@ private slots:
     void mouseChoiceComposesTheTypicalCode()
     {
         TForm1 &w = Open();
-        ChooseWithMouse(w.ComboBox1, 5);
+        windowtest::ChooseWithMouse(w.ComboBox1, 5);
         QCOMPARE(w.ComboBox1->Text(), QStringLiteral("Heart"));
         QCOMPARE(w.edit1->text(), QStringLiteral("(44008)"));
-        ChooseWithMouse(w.ComboBox2, 4);
+        windowtest::ChooseWithMouse(w.ComboBox2, 4);
         QCOMPARE(w.ComboBox2->Text(), QStringLiteral("Tada"));
         QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
         QVERIFY(w.Button1->isEnabled());
@@ -453,11 +439,11 @@ private slots:
     void choosingTheSameEntryAgainIsNoChange()
     {
         TForm1 &w = Open();
-        ChooseWithMouse(w.ComboBox2, 4);
+        windowtest::ChooseWithMouse(w.ComboBox2, 4);
         QSignalSpy changes(w.ComboBox2, &platform::TComboBox::Change);
-        ChooseWithMouse(w.ComboBox2, 4);
+        windowtest::ChooseWithMouse(w.ComboBox2, 4);
         QCOMPARE(changes.count(), 0);
-        ChooseWithMouse(w.ComboBox2, 3);
+        windowtest::ChooseWithMouse(w.ComboBox2, 3);
         QCOMPARE(changes.count(), 1);
     }
 
@@ -479,8 +465,8 @@ private slots:
         TForm1 &w = Open();
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("before"));
-        ChooseWithMouse(w.ComboBox1, 5);
-        ChooseWithMouse(w.ComboBox2, 4);
+        windowtest::ChooseWithMouse(w.ComboBox1, 5);
+        windowtest::ChooseWithMouse(w.ComboBox2, 4);
         QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
         QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
         QCOMPARE(clipboard->text(), QStringLiteral("(4404C)"));
@@ -685,12 +671,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::TApplication Application(argc, argv);
-    Application.Initialize();
-    Form1Test test;
-    return QTest::qExec(&test, argc, argv);
+    Form1Test tests;
+    return windowtest::Run(tests, argc, argv);
 }
 
 #include "form1_test.moc"

@@ -1,13 +1,14 @@
 // The window's sound as heard through SDL's disk driver: Play plays the chosen clip, another
 // sound entry or a click on the background stops it, and "No Sound " leaves it playing.
 
-#include "embedded.h"
 #include "main/form1.h"
 #include "media/lmdwavelist.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/combobox.h"
 #include "platform/lmdedit.h"
+#include "sound.h"
+#include "window.h"
 
 #include <QAbstractItemView>
 #include <QtTest>
@@ -21,35 +22,13 @@
 
 namespace {
 
-using Samples = std::vector<qint16>;
+using soundtest::Decoded;
+using soundtest::Heard;
+using soundtest::Samples;
 
 // How far the written file may lag behind or run ahead of a moment: the driver's stdio buffer
 // (2,048 samples) and a device buffer or two.
 constexpr std::size_t Slack = 3072;
-
-Samples Decoded(const QByteArray &wave)
-{
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
-    SDL_AudioSpec spec{};
-    Uint8 *data = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1,
-                        &spec, &data, &length))
-        return {};
-    Samples samples(reinterpret_cast<qint16 *>(data), reinterpret_cast<qint16 *>(data + length));
-    SDL_FreeWAV(data);
-    return samples;
-}
-
-Samples Heard()
-{
-    std::ifstream in(qgetenv("SDL_DISKAUDIOFILE").constData(), std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    Samples samples(bytes.size() / 2);
-    if (!samples.empty())
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return samples;
-}
 
 // The clip heard from the given sample on, for at least a fifth of a second.
 bool Plays(const Samples &heard, std::size_t from, const Samples &clip)
@@ -68,7 +47,7 @@ bool Plays(const Samples &heard, std::size_t from, const Samples &clip)
 bool SilentFrom(const Samples &heard, std::size_t from)
 {
     return std::all_of(heard.begin() + static_cast<long>(std::min(from, heard.size())), heard.end(),
-                       [](qint16 s) { return s == 0; });
+                       [](std::int16_t s) { return s == 0; });
 }
 
 } // namespace
@@ -81,11 +60,7 @@ private:
 
     TForm1 &Open()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qFatal("the window did not become active");
+        form = windowtest::Open();
         return *form;
     }
 
@@ -105,16 +80,6 @@ private:
     {
         QTest::qWait(ms);
         return Heard();
-    }
-
-    static void ChooseWithMouse(platform::TComboBox *selector, int position)
-    {
-        selector->showPopup();
-        QAbstractItemView *list = selector->view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        const QRect item = list->visualRect(list->model()->index(position, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_VERIFY(!list->isVisible());
     }
 
 private slots:
@@ -180,7 +145,7 @@ private slots:
         ChooseSound(w, 4);
         QTest::mouseClick(w.Button1, Qt::LeftButton);
         QTest::qWait(300);
-        ChooseWithMouse(w.ComboBox2, 0);
+        windowtest::ChooseWithMouse(w.ComboBox2, 0);
         QVERIFY(!w.Button1->isEnabled());
         QCOMPARE(w.edit1->text(), QStringLiteral("(00000)"));
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
@@ -191,12 +156,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::TApplication Application(argc, argv);
-    Application.Initialize();
-    PlaybackTest test;
-    return QTest::qExec(&test, argc, argv);
+    PlaybackTest tests;
+    return windowtest::Run(tests, argc, argv);
 }
 
 #include "playback_test.moc"

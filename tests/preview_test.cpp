@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/jpegimage.h"
 #include "platform/label.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,21 +22,6 @@ QByteArray Resource(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing resource %s", qPrintable(name));
     return file.readAll();
-}
-
-// Nearest-neighbour stretching as a person would do it by hand: each target pixel takes the
-// source pixel under its centre.
-QImage Stretched(const QImage &source, QSize size)
-{
-    QImage out(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        const int sy = static_cast<int>((y + 0.5) * source.height() / size.height());
-        for (int x = 0; x < size.width(); ++x) {
-            const int sx = static_cast<int>((x + 0.5) * source.width() / size.width());
-            out.setPixel(x, y, source.pixel(sx, sy));
-        }
-    }
-    return out;
 }
 
 int DarkPixels(const QImage &image, const QRect &area)
@@ -68,10 +54,7 @@ private:
 
     TForm1 &Open()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qFatal("the window was not shown");
+        form = windowtest::Open();
         return *form;
     }
 
@@ -117,7 +100,7 @@ private slots:
             return;
         }
         QVERIFY(picture);
-        QCOMPARE(shot.copy(inner), Stretched(picture->Bitmap(), inner.size()));
+        QCOMPARE(shot.copy(inner), windowtest::Stretched(picture->Bitmap(), inner.size()));
     }
 
     void heartIsScaledDownByDifferentFactors()
@@ -134,7 +117,7 @@ private slots:
         w.image1->setListIndex(5);
         QImage shot = Shot();
         QCOMPARE(shot.copy(w.Label6->geometry()),
-                 Stretched(w.gl1->Picture(5)->Bitmap(), Inner().size())
+                 windowtest::Stretched(w.gl1->Picture(5)->Bitmap(), Inner().size())
                      .copy(w.Label6->geometry().translated(-Inner().topLeft())));
         w.image1->setListIndex(0);
         shot = Shot();
@@ -216,12 +199,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::TApplication Application(argc, argv);
-    Application.Initialize();
-    PreviewTest test;
-    return QTest::qExec(&test, argc, argv);
+    PreviewTest tests;
+    return windowtest::Run(tests, argc, argv);
 }
 
 #include "preview_test.moc"

@@ -11,6 +11,7 @@
 #include "platform/combobox.h"
 #include "platform/label.h"
 #include "platform/lmdedit.h"
+#include "window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -196,6 +197,8 @@ private:
     }
 
 private slots:
+    void cleanupTestCase() { form.reset(); } // while the application object is still there
+
     void restlessPersonBreaksNoRule()
     {
         const int actions = qEnvironmentVariableIsSet("PLIMSMS_RANDOM_ACTIONS")
@@ -207,10 +210,7 @@ private slots:
                 : 20261222u;
         random.seed(seed);
 
-        form = std::make_unique<TForm1>();
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = windowtest::Open();
         TForm1 &w = *form;
         // Runs after the window's own handler, so it sees what the handler left.
         for (platform::TComboBox *selector : {w.ComboBox1, w.ComboBox2}) {
@@ -247,14 +247,10 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::TApplication Application(argc, argv);
-    Application.Initialize();
     QString error;
-    Application.OnException = [&error](const QString &message) { error = message; };
-    RandomUserTest test;
-    const int result = QTest::qExec(&test, argc, argv);
+    RandomUserTest tests;
+    const int result =
+        windowtest::Run(tests, argc, argv, [&error](const QString &message) { error = message; });
     if (!error.isEmpty()) {
         qCritical("a handler raised: %s", qPrintable(error));
         return 1;

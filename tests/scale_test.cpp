@@ -8,26 +8,10 @@
 #include "platform/application.h"
 #include "platform/combobox.h"
 #include "platform/jpegimage.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QtTest>
-
-namespace {
-
-// Nearest-neighbour stretching, each target pixel taking the source pixel under its centre.
-QImage Stretched(const QImage &source, QSize size)
-{
-    QImage out(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            out.setPixel(
-                x, y,
-                source.pixel(static_cast<int>((x + 0.5) * source.width() / size.width()),
-                             static_cast<int>((y + 0.5) * source.height() / size.height())));
-    return out;
-}
-
-} // namespace
 
 class ScaleTest : public QObject {
     Q_OBJECT
@@ -54,7 +38,8 @@ private slots:
         QCOMPARE(shot.size(), (QSizeF(405, 145) * scale).toSize());
 
         const QRect inner = QRectF(QPointF(249, 5) * scale, QSizeF(151, 135) * scale).toRect();
-        QCOMPARE(shot.copy(inner), Stretched(w.gl1->Picture(5)->Bitmap(), inner.size()));
+        QCOMPARE(shot.copy(inner),
+                 windowtest::Stretched(w.gl1->Picture(5)->Bitmap(), inner.size()));
 
         // Captions are drawn at the scaled size, not stretched: a glyph's stroke is no wider.
         QVERIFY(w.fontMetrics().horizontalAdvance(QStringLiteral("Code for SMS:")) <= 69);
@@ -64,12 +49,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::TApplication Application(argc, argv);
-    Application.Initialize();
-    ScaleTest test;
-    return QTest::qExec(&test, argc, argv);
+    ScaleTest tests;
+    return windowtest::Run(tests, argc, argv);
 }
 
 #include "scale_test.moc"

@@ -5,6 +5,7 @@
 #include "embedded.h"
 #include "media/lmdwavelist.h"
 #include "platform/soundplayer.h"
+#include "sound.h"
 
 #include <QByteArray>
 #include <SDL.h>
@@ -22,7 +23,9 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Samples = std::vector<std::int16_t>;
+using soundtest::Decoded;
+using soundtest::Heard;
+using soundtest::Samples;
 constexpr std::size_t NotFound = ~std::size_t{0};
 
 QByteArray Clip(const char *name)
@@ -30,36 +33,6 @@ QByteArray Clip(const char *name)
     const std::vector<std::uint8_t> bytes = Embedded(std::string("clips/") + name);
     return QByteArray(reinterpret_cast<const char *>(bytes.data()),
                       static_cast<qsizetype>(bytes.size()));
-}
-
-// The clip decoded independently of the player, as 16-bit samples.
-Samples Decoded(const QByteArray &wave)
-{
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
-    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
-    SDL_AudioSpec spec{};
-    Uint8 *data = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1,
-                        &spec, &data, &length))
-        return {};
-    EXPECT_EQ(spec.format, AUDIO_S16SYS);
-    EXPECT_EQ(spec.channels, 1);
-    Samples samples(reinterpret_cast<std::int16_t *>(data),
-                    reinterpret_cast<std::int16_t *>(data + length));
-    SDL_FreeWAV(data);
-    return samples;
-}
-
-// What the disk driver has written so far.
-Samples Heard()
-{
-    std::ifstream in(std::getenv("SDL_DISKAUDIOFILE"), std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    Samples samples(bytes.size() / 2);
-    if (!samples.empty())
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return samples;
 }
 
 // Without the silence at its start: the device writes silence from the moment it opens until
