@@ -585,6 +585,7 @@ private slots:
         QTest::newRow("opened") << 0 << true;
         QTest::newRow("no handler for mail links") << 3 << false;
         QTest::newRow("opener crashed") << -1 << false;
+        QTest::newRow("opener never answers") << -2 << true; // the window does not wait for it
     }
 
     void authorLinkAsksTheDesktopToOpenTheMailLink()
@@ -596,8 +597,9 @@ private slots:
         QFile opener(bin.filePath(QStringLiteral("xdg-open")));
         QVERIFY(opener.open(QIODevice::WriteOnly));
         opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2\n")
-                         .arg(noted, status < 0 ? QStringLiteral("kill -SEGV $$")
-                                                : QStringLiteral("exit %1").arg(status))
+                         .arg(noted, status == -2 ? QStringLiteral("exec sleep 30")
+                                     : status < 0 ? QStringLiteral("kill -SEGV $$")
+                                                  : QStringLiteral("exit %1").arg(status))
                          .toUtf8());
         opener.close();
         opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
