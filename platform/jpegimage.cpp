@@ -19,6 +19,7 @@ struct Decoder {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     jpeg_source_mgr source{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf failed{};
     char message[JMSG_LENGTH_MAX] = {};
     bool created = false;
@@ -46,6 +47,21 @@ void EmitMessage(j_common_ptr info, int level)
 {
     if (level < 0) // a warning
         ErrorExit(info);
+}
+
+// A progressive picture may have any number of scans, each a pass over the whole picture: at a
+// few bytes apiece, a hundred kilobytes of them keep the decoder busy for seconds. Encoders
+// write a dozen or so.
+constexpr int MaxScans = 100;
+
+void CheckProgress(j_common_ptr info)
+{
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= MaxScans)
+        return;
+    Decoder &decoder = Of(info);
+    std::snprintf(decoder.message, sizeof decoder.message, "Picture has more than %d scans",
+                  MaxScans);
+    std::longjmp(decoder.failed, 1);
 }
 
 // A source that reads the stream from memory. At its end it reports a premature end of file,
@@ -117,15 +133,20 @@ QImage TJPEGImage::Decode(const QByteArray &data)
     decoder->source.resync_to_restart = jpeg_resync_to_restart;
     decoder->source.term_source = TermSource;
     info.src = &decoder->source;
+    decoder->progress.progress_monitor = CheckProgress;
+    info.progress = &decoder->progress;
 
     jpeg_read_header(&info, TRUE);
     info.out_color_space = Rgb32Layout;
-    jpeg_start_decompress(&info);
 
     // A header may claim any size up to 65,500 squared; no picture of ours comes near this.
+    // Checked before decoding starts: a progressive picture gets buffers for all of its claimed
+    // size there, gigabytes for a few bytes of header.
+    jpeg_calc_output_dimensions(&info);
     constexpr unsigned long long MaxPixels = 1ull << 26;
     if (static_cast<unsigned long long>(info.output_width) * info.output_height > MaxPixels)
         throw Error("Picture too large");
+    jpeg_start_decompress(&info);
     *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                     QImage::Format_RGB32);
     image->fill(Qt::white);

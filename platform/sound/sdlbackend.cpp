@@ -14,6 +14,10 @@ namespace {
 // Small device buffers: SDL's own choice for our clips is 4096 frames, 0.37 s at 11,025 Hz,
 // which is heard as a lag on every stop and every new clip.
 constexpr Uint16 DeviceFrames = 256;
+// SDL opens a device at whatever rate a clip states and clocks it by that rate: at 1 Hz those
+// frames last minutes, and closing the device for the next clip waits for them. Sound cards play
+// nothing outside this range.
+constexpr int MinRate = 4000, MaxRate = 192000;
 
 SDL_AudioDeviceID device = 0;
 SDL_AudioSpec deviceSpec{};
@@ -59,7 +63,11 @@ bool OpenDevice(const SDL_AudioSpec &clip)
     wanted.samples = DeviceFrames;
     wanted.callback = nullptr; // sound is queued
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
-    if (!device) {
+    // At most one fresh start a few seconds: a clip no device can take (255 channels, say) must
+    // not cost a reconnection to the sound server every time.
+    static Uint64 restarted = 0;
+    if (!device && (restarted == 0 || SDL_GetTicks64() - restarted > 3000)) {
+        restarted = SDL_GetTicks64();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
             device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
@@ -104,7 +112,8 @@ long Play(const void *wave, std::size_t size)
                                 DataChunkFits(static_cast<const Uint8 *>(wave), size)
                             ? SDL_RWFromConstMem(wave, static_cast<int>(size))
                             : nullptr;
-    if (!source || !SDL_LoadWAV_RW(source, 1, &clip, &buffer.data, &length) || !OpenDevice(clip)) {
+    if (!source || !SDL_LoadWAV_RW(source, 1, &clip, &buffer.data, &length) ||
+        clip.freq < MinRate || clip.freq > MaxRate || !OpenDevice(clip)) {
         Stop(); // a new sound cuts off the old one, even when it cannot be played itself
         return -1;
     }
