@@ -55,18 +55,10 @@ QString SoundCode(int position)
 
 } // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public windowtest::Fixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
-    TForm1 &Open()
-    {
-        form = windowtest::Open();
-        return *form;
-    }
-
     static void Press(QWidget *widget, Qt::Key key, int times = 1)
     {
         for (int i = 0; i < times; ++i)

@@ -52,18 +52,10 @@ bool SilentFrom(const Samples &heard, std::size_t from)
 
 } // namespace
 
-class PlaybackTest : public QObject {
+class PlaybackTest : public windowtest::Fixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
-    TForm1 &Open()
-    {
-        form = windowtest::Open();
-        return *form;
-    }
-
     static Samples Clip(const TForm1 &w, int k) { return Decoded(w.wvl->Item(k)->Data()); }
 
     static void ChooseSound(TForm1 &w, int position)

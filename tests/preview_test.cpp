@@ -46,18 +46,10 @@ public:
 
 } // namespace
 
-class PreviewTest : public QObject {
+class PreviewTest : public windowtest::Fixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
-    TForm1 &Open()
-    {
-        form = windowtest::Open();
-        return *form;
-    }
-
     QImage Shot() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     QRect Inner() const

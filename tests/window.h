@@ -50,6 +50,18 @@ inline QImage Stretched(const QImage &source, QSize size)
     return out;
 }
 
+// A test object whose tests each open a fresh window; its cleanup closes it with form.reset().
+class Fixture : public QObject {
+protected:
+    std::unique_ptr<TForm1> form;
+
+    TForm1 &Open()
+    {
+        form = windowtest::Open();
+        return *form;
+    }
+};
+
 // Runs a Qt Test object headless, under the program's application object (so that an exception
 // in a handler is handled as in the program). onException, when given, replaces the message box.
 inline int Run(QObject &tests, int argc, char *argv[],
