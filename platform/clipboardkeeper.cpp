@@ -1,5 +1,7 @@
 #include "platform/clipboardkeeper.h"
 
+#include "platform/helperpath.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
@@ -37,14 +39,11 @@ void KeepClipboardAfterExit()
     if (text.isEmpty())
         return;
 
-    // Beside the program, like the sound module.
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
+    const std::filesystem::path helper = HelperPath("plimsms-clipboard");
+    if (helper.empty())
         return;
     QProcess keeper;
-    keeper.setProgram(QString::fromStdString(
-        (program.parent_path() / PLIMSMS_MODULE_DIR / "plimsms-clipboard").string()));
+    keeper.setProgram(QString::fromStdString(helper.string()));
     keeper.setStandardOutputFile(QProcess::nullDevice());
     keeper.setStandardErrorFile(QProcess::nullDevice());
     keeper.start();

@@ -1,5 +1,6 @@
 #include "platform/soundplayer.h"
 
+#include "platform/helperpath.h"
 #include "platform/soundbackend.h"
 
 #include <chrono>
@@ -24,13 +25,9 @@ constexpr auto RetryAfter = std::chrono::seconds(1);
 
 const PlimsmsSoundBackend *LoadBackend()
 {
-    // Beside the program, never from the search path or the working folder.
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
+    const std::filesystem::path module = HelperPath("plimsms-sound.so");
+    if (module.empty())
         return nullptr;
-    const std::filesystem::path module =
-        program.parent_path() / PLIMSMS_MODULE_DIR / "plimsms-sound.so";
     void *library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return nullptr;

@@ -106,29 +106,28 @@ private slots:
         QVERIFY(Plays(Listen(900), pressed + Slack, Clip(w, clip)));
     }
 
-    void choosingAnotherSoundStopsTheClip()
+    void clipStopsAtOnce_data()
     {
+        QTest::addColumn<bool>("backgroundClick"); // otherwise another sound is chosen
+        QTest::newRow("another sound chosen") << false;
+        QTest::newRow("background clicked") << true;
+    }
+
+    void clipStopsAtOnce()
+    {
+        QFETCH(bool, backgroundClick);
         TForm1 &w = Open();
         ChooseSound(w, 4);
         const std::size_t pressed = Heard().size();
         QTest::mouseClick(w.Button1, Qt::LeftButton);
         QVERIFY(Plays(Listen(800), pressed + Slack, Clip(w, 3)));
-        ChooseSound(w, 3);
+        if (backgroundClick)
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
+        else
+            ChooseSound(w, 3);
         const std::size_t stopped = Heard().size() + Slack;
         QVERIFY(SilentFrom(Listen(600), stopped));
         QVERIFY(w.Button1->isEnabled());
-    }
-
-    void backgroundClickStopsTheClip()
-    {
-        TForm1 &w = Open();
-        ChooseSound(w, 4);
-        const std::size_t pressed = Heard().size();
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
-        QVERIFY(Plays(Listen(800), pressed + Slack, Clip(w, 3)));
-        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
-        const std::size_t stopped = Heard().size() + Slack;
-        QVERIFY(SilentFrom(Listen(600), stopped));
     }
 
     void noSoundLeavesTheClipPlaying()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+// Where one of the program's private helpers (the sound module, the clipboard keeper) lives:
+// beside the program, at the place the build and the installation both put it, never found
+// through a search path or the working folder. Empty when the program's own path is unknown.
+std::filesystem::path HelperPath(const char *name);
+
+} // namespace platform
