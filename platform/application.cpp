@@ -12,6 +12,17 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PLIMSMS_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLIMSMS_LEAK_CHECK 1
+#endif
+#endif
+#ifdef PLIMSMS_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 
 QString TitleFromFileName(const QString &fileName)
@@ -109,6 +120,25 @@ void StartupMessages(QtMsgType type, const QMessageLogContext &, const QString &
     FailToStart(ProgramName(startingProgram), display.isEmpty() ? NoDisplay : Unreachable(display));
 }
 
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Qt's Wayland teardown can wait for ever: it waits for its event thread to end, and that thread
+// may sit in wl_display_read_events waiting for a read that nobody will finish (seen after an
+// input device came and went). So on Wayland the process ends without the toolkit's teardown,
+// once everything that must happen at the end has happened. The leak check that the exit would
+// run comes first; what the toolkit still holds is reachable then and is not reported.
+[[noreturn]] void EndWithoutToolkitTeardown(int code)
+{
+#ifdef PLIMSMS_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv)
@@ -120,9 +150,7 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
-    // Forms go first, in reverse order of creation, while the toolkit is still there.
-    while (!forms.empty())
-        forms.pop_back();
+    ReleaseForms();
     if (running == this)
         running = nullptr;
 }
@@ -154,6 +182,13 @@ void TApplication::Initialize()
     title = TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
+void TApplication::ReleaseForms()
+{
+    // In reverse order of creation, while the toolkit is still there.
+    while (!forms.empty())
+        forms.pop_back();
+}
+
 void TApplication::Adopt(QWidget *form)
 {
     forms.emplace_back(form);
@@ -170,6 +205,10 @@ int TApplication::Run()
     main->show();
     const int code = QApplication::exec();
     KeepClipboardAfterExit();
+    if (OnWayland()) {
+        ReleaseForms();
+        EndWithoutToolkitTeardown(code);
+    }
     return code;
 }
 

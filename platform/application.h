@@ -71,6 +71,7 @@ private:
     class Core;
     friend void HandleException(std::exception_ptr error);
     void Adopt(QWidget *form);
+    void ReleaseForms();
     void Report(std::exception_ptr error);
 
     int &argc;
