@@ -40,6 +40,11 @@ QString WithFullStop(const QString &text)
     return text;
 }
 
+namespace {
+bool looping = false; // Run's message loop runs
+void MainWindowClosed();
+} // namespace
+
 // The toolkit's application, with every event dispatch guarded so that an exception thrown by a
 // handler reaches the application object instead of unwinding through the event loop.
 class TApplication::Core : public QApplication {
@@ -52,12 +57,17 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
+        bool handled = false;
         try {
-            return QApplication::notify(receiver, event);
+            handled = QApplication::notify(receiver, event);
         } catch (...) {
             owner.Report(std::current_exception());
             return false;
         }
+        if (event->type() == QEvent::Close && event->isAccepted() && looping &&
+            !owner.forms.empty() && receiver == owner.forms.front().get())
+            MainWindowClosed();
+        return handled;
     }
 
 private:
@@ -120,23 +130,24 @@ void StartupMessages(QtMsgType type, const QMessageLogContext &, const QString &
     FailToStart(ProgramName(startingProgram), display.isEmpty() ? NoDisplay : Unreachable(display));
 }
 
-bool OnWayland()
+// Qt's Wayland client can wait for ever as the program ends: its teardown waits for its event
+// thread, which may sit in wl_display_read_events for a read that nobody will finish (seen after
+// an input device came and went). Taking the window down races with that thread's frame
+// callbacks, and a list opened just before the close may have come up as a window of its own,
+// which keeps the loop running. So on Wayland the process ends as soon as the main window has
+// accepted its close, once the clipboard is handed over; the sound ends with the process. The
+// leak check that the exit would run comes first: what the toolkit and the window still hold is
+// reachable then and is not reported.
+void MainWindowClosed()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-// Qt's Wayland teardown can wait for ever: it waits for its event thread to end, and that thread
-// may sit in wl_display_read_events waiting for a read that nobody will finish (seen after an
-// input device came and went). So on Wayland the process ends without the toolkit's teardown,
-// once everything that must happen at the end has happened. The leak check that the exit would
-// run comes first; what the toolkit still holds is reachable then and is not reported.
-[[noreturn]] void EndWithoutToolkitTeardown(int code)
-{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return; // the loop ends as usual
+    KeepClipboardAfterExit();
 #ifdef PLIMSMS_LEAK_CHECK
     __lsan_do_leak_check();
 #endif
     std::fflush(nullptr);
-    std::_Exit(code);
+    std::_Exit(0);
 }
 
 } // namespace
@@ -150,7 +161,9 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
-    ReleaseForms();
+    // Forms go first, in reverse order of creation, while the toolkit is still there.
+    while (!forms.empty())
+        forms.pop_back();
     if (running == this)
         running = nullptr;
 }
@@ -182,13 +195,6 @@ void TApplication::Initialize()
     title = TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
-void TApplication::ReleaseForms()
-{
-    // In reverse order of creation, while the toolkit is still there.
-    while (!forms.empty())
-        forms.pop_back();
-}
-
 void TApplication::Adopt(QWidget *form)
 {
     forms.emplace_back(form);
@@ -203,12 +209,10 @@ int TApplication::Run()
     QWidget *main = forms.front().get();
     main->setAttribute(Qt::WA_QuitOnClose);
     main->show();
+    looping = true;
     const int code = QApplication::exec();
+    looping = false;
     KeepClipboardAfterExit();
-    if (OnWayland()) {
-        ReleaseForms();
-        EndWithoutToolkitTeardown(code);
-    }
     return code;
 }
 

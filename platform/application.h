@@ -71,7 +71,6 @@ private:
     class Core;
     friend void HandleException(std::exception_ptr error);
     void Adopt(QWidget *form);
-    void ReleaseForms();
     void Report(std::exception_ptr error);
 
     int &argc;
