@@ -92,9 +92,9 @@ void KeepClipboardAfterExit()
             HandOver(QString::fromStdString(helper.string()), {}, text);
     } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         // wl-copy (wl-clipboard) serves the selection from the background until another program
-        // takes it, through data-control. Without that protocol it would need a window of its
-        // own to be given the clipboard, and the compositors without it keep a copied text
-        // themselves.
+        // takes it, through data-control. Without that protocol it would need a surface of its
+        // own and the keyboard focus to be given the clipboard; weston, which lacks it, keeps a
+        // copied text itself.
         if (DataControlOffered())
             HandOver(QStringLiteral("wl-copy"),
                      {QStringLiteral("--type"), QStringLiteral("text/plain;charset=utf-8")}, text);
