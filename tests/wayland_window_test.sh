@@ -45,6 +45,8 @@ for round in $(seq "$closes"); do
     [[ $status -eq 0 ]] || fail "round $round: exit code $status"
     [[ $(clipboard) == "$code" ]] ||
         fail "round $round: the code is gone from the clipboard after the window closed"
+    # The keeper of the round before ends when this round's copy takes the clipboard.
+    for _ in $(seq 40); do [[ $(keepers | wc -l) -eq 1 ]] && break; sleep 0.05; done
     [[ $(keepers | wc -l) -eq 1 ]] || fail "round $round: $(keepers | wc -l) keepers"
     previous=$code
 done
