@@ -428,27 +428,153 @@ private slots:
         QVERIFY(!w.Button1->isEnabled());
     }
 
-    void choosingTheSameEntryAgainIsNoChange()
+    // The selector's change contract, step by step in the sound selector. Steps: "open" the
+    // list; "down", "up", "return", "escape" in the open list; "click N" or "hover N" on entry N
+    // of the open list; "field down" in the closed selector; "type" a character.
+    void selectorRaisesChangeForEachChoice_data()
+    {
+        QTest::addColumn<int>("given"); // the entry chosen before, -1 for none
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("position");
+        const auto row = [](const char *name, int given, const char *steps, int changes,
+                            int position) {
+            QTest::newRow(name) << given << QString::fromLatin1(steps).split(QLatin1Char(','))
+                                << changes << position;
+        };
+        row("another entry clicked in the list", 4, "click 3", 1, 3);
+        row("the chosen entry clicked again in the list", 4, "click 4", 1, 4);
+        row("Down in the open list chooses at once", 4, "open,down", 1, 5);
+        row("each Down and Up in the open list", 4, "open,down,down,up", 3, 5);
+        row("Down in the open list from no entry", -1, "open,down", 1, 0);
+        row("Return after Down chooses once more", 4, "open,down,return", 2, 5);
+        row("Escape after Down keeps the choice", 4, "open,down,escape", 1, 5);
+        row("the pointer over the open list only highlights", 4, "open,hover 7,escape", 0, 4);
+        row("Down past the last entry in the open list", 20, "open,down,escape", 0, 20);
+        row("Down in the closed field", 4, "field down", 1, 5);
+        row("Down past the last entry in the closed field", 20, "field down", 0, 20);
+        row("typing", 4, "type", 1, -1);
+    }
+
+    void selectorRaisesChangeForEachChoice()
+    {
+        QFETCH(int, given);
+        QFETCH(QStringList, steps);
+        QFETCH(int, changes);
+        QFETCH(int, position);
+        TForm1 &w = Open();
+        platform::TComboBox *selector = w.ComboBox2;
+        Press(selector, Qt::Key_Down, given + 1);
+        QCOMPARE(selector->ItemIndex(), given);
+        QSignalSpy spy(selector, &platform::TComboBox::Change);
+        QAbstractItemView *list = selector->view();
+        for (const QString &step : steps) {
+            const int entry = step.section(QLatin1Char(' '), 1).toInt();
+            const QRect item = list->visualRect(list->model()->index(entry, 0));
+            if (step == QLatin1String("open")) {
+                selector->showPopup();
+                QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            } else if (step == QLatin1String("down")) {
+                QTest::keyClick(list, Qt::Key_Down);
+            } else if (step == QLatin1String("up")) {
+                QTest::keyClick(list, Qt::Key_Up);
+            } else if (step == QLatin1String("return")) {
+                QTest::keyClick(list, Qt::Key_Return);
+            } else if (step == QLatin1String("escape")) {
+                QTest::keyClick(list, Qt::Key_Escape);
+            } else if (step.startsWith(QLatin1String("click"))) {
+                windowtest::ChooseWithMouse(selector, entry);
+            } else if (step.startsWith(QLatin1String("hover"))) {
+                QTest::mouseMove(list->viewport(), item.center());
+                QTRY_COMPARE(list->currentIndex().row(), entry); // the highlight moved
+            } else if (step == QLatin1String("field down")) {
+                Press(selector, Qt::Key_Down);
+            } else if (step == QLatin1String("type")) {
+                Type(selector, QStringLiteral("x"));
+            } else {
+                QFAIL(qPrintable(step));
+            }
+        }
+        QCOMPARE(spy.count(), changes);
+        QCOMPARE(selector->ItemIndex(), position);
+        if (position >= 0)
+            QCOMPARE(selector->Text(), selector->itemText(position));
+        selector->hidePopup();
+    }
+
+    // The arrow keys in the open list choose as they go: the text, the preview and the code
+    // follow each press, before the list is closed.
+    void openListFollowsEachArrowKey()
     {
         TForm1 &w = Open();
-        windowtest::ChooseWithMouse(w.ComboBox2, 4);
-        QSignalSpy changes(w.ComboBox2, &platform::TComboBox::Change);
-        windowtest::ChooseWithMouse(w.ComboBox2, 4);
-        QCOMPARE(changes.count(), 0);
-        windowtest::ChooseWithMouse(w.ComboBox2, 3);
-        QCOMPARE(changes.count(), 1);
+        w.ComboBox1->showPopup();
+        QAbstractItemView *list = w.ComboBox1->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        for (int step : {0, 1, 2, 3, 2, 1}) {
+            QTest::keyClick(list, step >= w.ComboBox1->ItemIndex() ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(list->isVisible());
+            QCOMPARE(w.ComboBox1->ItemIndex(), step);
+            QCOMPARE(w.ComboBox1->Text(), w.ComboBox1->itemText(step));
+            QCOMPARE(w.image1->ListIndex(), step);
+            QCOMPARE(w.edit1->text(), ExpectedCode(PictureCode(step), QStringLiteral("0")));
+        }
+        QTest::keyClick(list, Qt::Key_Escape);
+        QCOMPARE(w.ComboBox1->ItemIndex(), 1);
+    }
+
+    // The open list is as wide as its longest entry; the field keeps its designed width.
+    void openListShowsEveryEntryWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pictures") << "ComboBox1";
+        QTest::newRow("sounds") << "ComboBox2";
+    }
+
+    void openListShowsEveryEntryWhole()
+    {
+        QFETCH(QString, name);
+        TForm1 &w = Open();
+        auto *selector = w.findChild<platform::TComboBox *>(name);
+        selector->showPopup();
+        QAbstractItemView *list = selector->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        for (int i = 0; i < selector->count(); ++i) {
+            const QModelIndex index = list->model()->index(i, 0);
+            QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(index).width(),
+                     qPrintable(selector->itemText(i)));
+        }
+        QVERIFY(list->window()->width() >= selector->width());
+        selector->hidePopup();
+        QCOMPARE(selector->size(), QSize(145, 21));
+    }
+
+    // After a hand edit, a change of either selector writes a fresh code, even when it is the
+    // picture already shown chosen once more.
+    void selectorChangeReplacesAHandEdit_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a sound chosen") << "sound"
+                                        << "(4404C)";
+        QTest::newRow("the shown picture chosen again") << "picture"
+                                                        << "(44008)";
     }
 
     void selectorChangeReplacesAHandEdit()
     {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
         TForm1 &w = Open();
         Press(w.ComboBox1, Qt::Key_Down, 6);
         w.edit1->setFocus();
         w.edit1->end(false);
         QTest::keyClicks(w.edit1, QStringLiteral(" hello"));
         QCOMPARE(w.edit1->text(), QStringLiteral("(44008) hello"));
-        Press(w.ComboBox2, Qt::Key_Down, 5);
-        QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
+        if (how == QLatin1String("sound"))
+            Press(w.ComboBox2, Qt::Key_Down, 5);
+        else
+            windowtest::ChooseWithMouse(w.ComboBox1, 5);
+        QCOMPARE(w.edit1->text(), expected);
     }
 
     // The typical use: "Heart", then "Tada", then the copy button.
