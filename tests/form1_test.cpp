@@ -656,17 +656,34 @@ private slots:
         QVERIFY(!w.edit1->hasSelectedText());
     }
 
-    void selectionIsHiddenWhileTheFieldHasNoFocus()
+    // Without the focus the field draws neither its caret nor its selection: after the copy
+    // button took the focus, the field looks as it did before it ever had it.
+    void caretAndSelectionAreDrawnOnlyWithTheFocus()
     {
         TForm1 &w = Open();
         Press(w.ComboBox1, Qt::Key_Down, 6);
+        const QImage unfocused = w.edit1->grab().toImage();
+        const auto looks = [&](const QImage &expected, int ms) {
+            QImage drawn;
+            for (int waited = 0; waited <= ms; waited += 100) {
+                drawn = w.edit1->grab().toImage();
+                if (drawn != expected)
+                    return false;
+                QTest::qWait(100);
+            }
+            return true;
+        };
+
+        QTest::mouseClick(w.edit1, Qt::LeftButton);
+        QVERIFY(w.edit1->hasFocus());
+        QVERIFY(!looks(unfocused, 1200)); // the caret blinks
         QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+        QVERIFY(!w.edit1->hasFocus());
         QCOMPARE(w.edit1->selectedText(), QStringLiteral("(44008)"));
-        const QPalette hidden = w.edit1->palette();
-        QCOMPARE(hidden.color(QPalette::Highlight), hidden.color(QPalette::Base));
+        QCOMPARE(w.edit1->cursorPosition(), 7);
+        QVERIFY(looks(unfocused, 1200));
         w.edit1->setFocus();
-        const QPalette shown = w.edit1->palette();
-        QVERIFY(shown.color(QPalette::Highlight) != shown.color(QPalette::Base));
+        QVERIFY(w.edit1->grab().toImage() != unfocused); // the selection shows again
     }
 
     // Clicks that land on no enabled component are the window's own.
