@@ -11,12 +11,14 @@
 #include "platform/label.h"
 #include "platform/lmdedit.h"
 #include "platform/lmdsimplelabel.h"
+#include "platform/shell.h"
 #include "window.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -712,7 +714,8 @@ private slots:
     }
 
     // The credit opens its mail link with the desktop's opener, here a stand-in on PATH that
-    // notes what it was given and answers with the status it is told to.
+    // notes what it was given, waits until the test releases it, and answers with the status it
+    // is told to. While it has not answered, more clicks start no other opener.
     void authorLinkAsksTheDesktopToOpenTheMailLink_data()
     {
         QTest::addColumn<int>("status");
@@ -729,38 +732,72 @@ private slots:
         QFETCH(bool, stillLinked);
         QTemporaryDir bin;
         const QString noted = bin.filePath(QStringLiteral("opened"));
+        const QString release = bin.filePath(QStringLiteral("release"));
         QFile opener(bin.filePath(QStringLiteral("xdg-open")));
         QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2\n")
-                         .arg(noted, status == -2 ? QStringLiteral("exec sleep 30")
-                                     : status < 0 ? QStringLiteral("kill -SEGV $$")
-                                                  : QStringLiteral("exit %1").arg(status))
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n"
+                                    "while [ ! -e '%2' ]; do sleep 0.02; done\n%3\n")
+                         .arg(noted, release,
+                              status < 0 ? QStringLiteral("kill -SEGV $$")
+                                         : QStringLiteral("exit %1").arg(status))
                          .toUtf8());
         opener.close();
         opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toUtf8() + ':' + path);
+        // Whatever happens below, the opener is let go and the PATH given back.
+        struct Restore {
+            QString release;
+            QByteArray path = qgetenv("PATH");
+            ~Restore()
+            {
+                QFile(release).open(QIODevice::WriteOnly);
+                if (!QTest::qWaitFor([] { return !platform::ShellOpening(); }, 5000))
+                    qWarning("the stand-in opener did not answer");
+                qputenv("PATH", path);
+            }
+        } restore{release};
+        qputenv("PATH", bin.path().toUtf8() + ':' + restore.path);
+        const auto openers = [&noted] {
+            QFile file(noted);
+            return file.open(QIODevice::ReadOnly)
+                       ? QString::fromUtf8(file.readAll())
+                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                       : QStringList();
+        };
+        const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
 
         TForm1 &w = Open();
-        const QString link = w.LMDSimpleLabel1->Link();
+        platform::TLMDSimpleLabel *label = w.LMDSimpleLabel1;
+        const QString link = label->Link();
         QVERIFY(link.startsWith(QStringLiteral("mailto:")));
         QSignalSpy clicks(&w, &TForm1::Click);
-        QTest::mouseClick(w.LMDSimpleLabel1, Qt::LeftButton);
-        QTRY_VERIFY(QFile::exists(noted));
-        QFile received(noted);
-        QVERIFY(received.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(received.readAll()), link + QLatin1Char('\n'));
-        QTest::qWait(200); // the opener's answer
-        qputenv("PATH", path);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTRY_COMPARE(openers(), QStringList{link});
+        QVERIFY(platform::ShellOpening());
+        const auto files = openFiles();
+        for (int i = 0; i < 50; ++i)
+            QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(openFiles(), files);
+        QCOMPARE(clicks.count(), 0);
+        Press(w.ComboBox1, Qt::Key_Down, 6); // the window goes on meanwhile
+        QCOMPARE(w.edit1->text(), QStringLiteral("(44008)"));
 
-        QCOMPARE(w.LMDSimpleLabel1->isEnabled(), stillLinked);
-        QCOMPARE(w.LMDSimpleLabel1->Link().isEmpty(), !stillLinked);
-        QCOMPARE(w.LMDSimpleLabel1->FontColor(), QColor(Qt::blue));
-        QVERIFY(w.LMDSimpleLabel1->font().underline());
-        QCOMPARE(w.LMDSimpleLabel1->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
-                          w.LMDSimpleLabel1->geometry().center());
+        if (status != -2) {
+            QVERIFY(QFile(release).open(QIODevice::WriteOnly));
+            QTRY_VERIFY(!platform::ShellOpening());
+        }
+        QCOMPARE(label->Enabled(), stillLinked);
+        QCOMPARE(label->Link().isEmpty(), !stillLinked);
+        QCOMPARE(label->FontColor(), QColor(Qt::blue));
+        QVERIFY(label->font().underline());
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        if (status == -2)
+            return;
+        // Once answered, a click opens the link again, or falls through to the window.
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, label->geometry().center());
         QCOMPARE(clicks.count(), stillLinked ? 0 : 1);
+        QCOMPARE(platform::ShellOpening(), stillLinked);
+        if (stillLinked)
+            QTRY_COMPARE(openers().size(), 2);
     }
 
     void authorLinkWithoutAnyOpenerTurnsOff()
@@ -771,8 +808,9 @@ private slots:
         TForm1 &w = Open();
         QTest::mouseClick(w.LMDSimpleLabel1, Qt::LeftButton);
         qputenv("PATH", path);
-        QTRY_VERIFY(!w.LMDSimpleLabel1->isEnabled());
+        QTRY_VERIFY(!w.LMDSimpleLabel1->Enabled());
         QVERIFY(w.LMDSimpleLabel1->Link().isEmpty());
+        QVERIFY(!platform::ShellOpening());
     }
 
     // A failing handler is reported in a message box and the window carries on.
