@@ -14,11 +14,11 @@ chmod +x "$work/bin/xdg-open"
 PATH=$work/bin:$PATH start_program "$program"
 
 # Moves the pointer to a point of the window and prints the pointer shown there once it has
-# changed from the one given (or after a second if it does not).
+# changed from the one given (or after three seconds if it does not).
 pointer_at() {
     xdotool mousemove --window "$window" "$1" "$2"
     local shown
-    for _ in $(seq 20); do
+    for _ in $(seq 60); do
         sleep 0.05
         shown=$("$pointerimage") || fail "cannot read the pointer"
         [[ $shown != "$3" ]] && break

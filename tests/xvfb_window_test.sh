@@ -8,13 +8,17 @@ closewindow=$2
 windowshot=$3
 source "$(dirname "$0")/xvfb.sh"
 
-# What the window shows once it has been drawn: the same twice in a row.
+# What the window shows once it has been drawn: the same for half a second.
 settled_shot() {
-    local previous= shown
-    for _ in $(seq 40); do
+    local previous= shown same=0
+    for _ in $(seq 100); do
         sleep 0.1
         shown=$("$windowshot" "$window") || fail "cannot read the window"
-        [[ $shown == "$previous" ]] && break
+        if [[ $shown == "$previous" ]]; then
+            ((++same >= 5)) && break
+        else
+            same=0
+        fi
         previous=$shown
     done
     echo "$shown"
