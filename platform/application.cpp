@@ -185,7 +185,9 @@ void TApplication::Initialize()
     QGuiApplication::setDesktopFileName(QStringLiteral(PLIMSMS_APP_ID));
     startingProgram = argv0;
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
-    core = std::make_unique<Core>(*this, argc, argv);
+    static char fallbackName[] = "plimsms";
+    toolkitArgv[0] = argv0 ? argv[0] : fallbackName;
+    core = std::make_unique<Core>(*this, toolkitArgc, toolkitArgv);
     qInstallMessageHandler(previous);
 
     // One look on every desktop: the layout's pixel sizes were drawn for a plain style, and the
