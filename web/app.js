@@ -91,6 +91,7 @@ export function stretched(picture, width, height) {
 async function drawPreview() {
   const entry = shown;
   if (!text(core._plimsms_picture_file(entry))) {
+    delete canvas.dataset.entry;
     canvas.hidden = true;
     noPicture.hidden = false;
     return;
@@ -100,6 +101,7 @@ async function drawPreview() {
   canvas.width = 151 * factor;
   canvas.height = 135 * factor;
   canvas.getContext('2d').putImageData(stretched(picture, canvas.width, canvas.height), 0, 0);
+  canvas.dataset.entry = String(entry);
   canvas.hidden = false;
   noPicture.hidden = true;
 }
@@ -135,6 +137,13 @@ let audio = null;
 let playing = null; // the source that plays, if any
 let playRequest = 0; // the latest play or stop; an older clip still loading is dropped
 const clips = new Map(); // clip -> its decoded samples
+
+// The catalogue's clip files, clip k for sound position k + 1.
+export function clipFiles() {
+  const files = [];
+  for (let k = 0; text(core._plimsms_clip_file(k)); k++) files.push(text(core._plimsms_clip_file(k)));
+  return files;
+}
 
 // The clip's samples as the module decodes them: 16-bit, interleaved, with their rate.
 export function clipSamples(clip) {
