@@ -112,11 +112,23 @@ function showPicture(entry) {
   drawPreview().catch(() => {}); // a picture that cannot be had leaves the preview as it was
 }
 
-// The largest whole multiple of 151 device pixels that fits the page's width.
+// Layout lengths fall on a grid of 1/64 CSS px; a canvas whose CSS size misses its device size
+// by a fraction of a pixel is resampled on the screen, columns and rows doubled or dropped.
+const onGrid = (cssLength) => Math.abs(cssLength * 64 - Math.round(cssLength * 64)) < 1e-6;
+
+// The largest whole multiple of 151 x 135 device pixels that fits the page's width and whose CSS
+// size is exact; the largest that fits where none is.
 function fitPreview() {
   const ratio = window.devicePixelRatio || 1;
   const room = form.clientWidth - 32;
-  factor = Math.max(1, Math.floor((room * ratio) / 151));
+  const fits = Math.max(1, Math.floor((room * ratio) / 151));
+  factor = fits;
+  for (let k = fits; k >= 1; k--) {
+    if (onGrid((151 * k) / ratio) && onGrid((135 * k) / ratio)) {
+      factor = k;
+      break;
+    }
+  }
   preview.style.setProperty('--preview-width', `${(151 * factor) / ratio}px`);
   preview.style.setProperty('--preview-height', `${(135 * factor) / ratio}px`);
   drawPreview().catch(() => {});

@@ -47,8 +47,16 @@ export async function launchChromium(extraArgs = []) {
   const browser = await puppeteer.launch({
     executablePath, headless: true, userDataDir: profile, args,
   });
-  browser.once('disconnected', () => rmSync(profile, { recursive: true, force: true }));
+  removeWhenGone(browser, profile);
   return browser;
+}
+
+// The profile goes once the browser's process has ended, not merely disconnected.
+function removeWhenGone(browser, profile) {
+  const remove = () => rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+  const child = browser.process();
+  if (child && child.exitCode === null) child.once('exit', remove);
+  else browser.once('disconnected', remove);
 }
 
 // Firefox ESR through WebDriver BiDi, or null where it is missing or will not start headless.
@@ -61,7 +69,7 @@ export async function launchFirefox() {
       browser: 'firefox', executablePath, headless: true, userDataDir: profile,
       extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false },
     });
-    browser.once('disconnected', () => rmSync(profile, { recursive: true, force: true }));
+    removeWhenGone(browser, profile);
     return browser;
   } catch (error) {
     rmSync(profile, { recursive: true, force: true });

@@ -171,10 +171,51 @@ function windowPreview(scale) {
   return pictures;
 }
 
+// Whether the screen shows the canvas's pixels one for one: a screenshot of the preview with a
+// few device pixels around it holds the canvas unchanged at some whole-pixel offset.
+async function onScreenAsOnCanvas(page) {
+  const box = await page.$eval('#image', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.x - 2, y: r.y - 2, width: r.width + 4, height: r.height + 4 };
+  });
+  const shot = await page.screenshot({ clip: box, encoding: 'base64' });
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const surface = new OffscreenCanvas(image.width, image.height);
+    const context = surface.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const screen = context.getImageData(0, 0, image.width, image.height);
+    const canvas = document.getElementById('image');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const w = canvas.width;
+    const h = canvas.height;
+    for (let dy = 0; dy + h <= screen.height; dy++) {
+      for (let dx = 0; dx + w <= screen.width; dx++) {
+        let same = true;
+        for (let y = 0; same && y < h; y++) {
+          for (let x = 0; x < w; x++) {
+            const a = (y * w + x) * 4;
+            const b = ((y + dy) * screen.width + x + dx) * 4;
+            if (data[a] !== screen.data[b] || data[a + 1] !== screen.data[b + 1] ||
+                data[a + 2] !== screen.data[b + 2]) {
+              same = false;
+              break;
+            }
+          }
+        }
+        if (same) return true;
+      }
+    }
+    return false;
+  }, shot);
+}
+
 describe('preview', () => {
   const cases = [
     { name: 'at 1x, the window unscaled', viewport: { width: 200, height: 600, deviceScaleFactor: 1 }, factor: 1 },
-    { name: 'on a phone at 3x', viewport: phone, factor: 7 },
+    { name: 'on a phone at 3x', viewport: phone, factor: 6 },
   ];
   for (const { name, viewport, factor } of cases) {
     test(`every picture has the window's pixels ${name}`, async () => {
@@ -209,6 +250,7 @@ describe('preview', () => {
             differ++;
         }
         if (differ) mismatches.push(`entry ${entry}: ${differ} of ${shown.width * shown.height} pixels`);
+        if (!(await onScreenAsOnCanvas(page))) mismatches.push(`entry ${entry}: resampled on screen`);
       }
       assert.deepEqual(mismatches, []);
       // "No Picture" after a picture shows the frame and the caption again.
