@@ -303,8 +303,7 @@ describe('clips', () => {
     await page.select('#sound', '4');
     await page.tap('#play');
     await page.waitForFunction(() => document.getElementById('form').dataset.playing === '3');
-    await page.tap('#picture'); // a control's own tap
-    await page.keyboard.press('Escape');
+    await page.tap('#code'); // a control's own tap
     assert.equal(await playing(), '3');
     await background();
     await page.waitForFunction(() => document.getElementById('form').dataset.playing === undefined);
@@ -397,7 +396,8 @@ describe('layout', () => {
       const colours = await page.evaluate(() =>
         [getComputedStyle(document.body).backgroundColor, getComputedStyle(document.body).color]);
       assert.notEqual(colours[0], colours[1]);
-      await page.screenshot({ path: join(process.env.PLIMSMS_SCREENSHOTS ?? work, `phone-${scheme}.png`) });
+      // Left beside the build for a reviewer.
+      await page.screenshot({ path: join(dist, '..', `screenshot-phone-${scheme}.png`) });
       await context.close();
     });
   }
