@@ -102,6 +102,7 @@ async function drawPreview() {
   canvas.height = 135 * factor;
   canvas.getContext('2d').putImageData(stretched(picture, canvas.width, canvas.height), 0, 0);
   canvas.dataset.entry = String(entry);
+  canvas.setAttribute('aria-label', pictureSelector.options[entry + 1].text);
   canvas.hidden = false;
   noPicture.hidden = true;
 }
@@ -238,10 +239,15 @@ play.addEventListener('click', () => {
   if (p > 0) playClip(p - 1).catch(() => {}); // a clip that cannot be had is silent
 });
 
-// A tap on the page's background stops the clip; taps on the controls are theirs.
-document.addEventListener('click', (event) => {
+// A tap on the page's background stops the clip; taps on the controls are theirs. The form
+// listens too, since some phones deliver taps on plain content to listeners below the document.
+function backgroundTap(event) {
   if (event.target.closest('select, button, input, label, a, .preview')) return;
   if (position(soundSelector) > 0) stopClip();
+}
+form.addEventListener('click', backgroundTap);
+document.addEventListener('click', (event) => {
+  if (!form.contains(event.target)) backgroundTap(event);
 });
 
 // The space-delimited word around the caret, selected; the whole code wherever the caret is.

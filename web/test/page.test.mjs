@@ -216,10 +216,23 @@ describe('preview', () => {
   const cases = [
     { name: 'at 1x, the window unscaled', viewport: { width: 200, height: 600, deviceScaleFactor: 1 }, factor: 1 },
     { name: 'on a phone at 3x', viewport: phone, factor: 6 },
+    { name: 'in Firefox ESR at 1x', viewport: { width: 200, height: 600, deviceScaleFactor: 1 }, factor: 1, browser: 'firefox' },
   ];
-  for (const { name, viewport, factor } of cases) {
-    test(`every picture has the window's pixels ${name}`, async () => {
-      const context = await fresh();
+  for (const { name, viewport, factor, browser } of cases) {
+    test(`every picture has the window's pixels ${name}`, async (t) => {
+      let firefox = null;
+      let context;
+      if (browser === 'firefox') {
+        firefox = await launchFirefox();
+        if (!firefox || firefox.error) {
+          t.skip(firefox ? `Firefox does not start headless here: ${firefox.error.message}` : 'no Firefox');
+          return;
+        }
+        context = firefox.defaultBrowserContext();
+      } else {
+        context = await fresh();
+      }
+      t.after(() => firefox?.close?.());
       const page = await openPage(context, site.url, viewport);
       const expected = windowPreview(factor);
       assert.equal(expected.size, 11);
@@ -250,14 +263,14 @@ describe('preview', () => {
             differ++;
         }
         if (differ) mismatches.push(`entry ${entry}: ${differ} of ${shown.width * shown.height} pixels`);
-        if (!(await onScreenAsOnCanvas(page))) mismatches.push(`entry ${entry}: resampled on screen`);
+        if (!firefox && !(await onScreenAsOnCanvas(page))) mismatches.push(`entry ${entry}: resampled on screen`);
       }
       assert.deepEqual(mismatches, []);
       // "No Picture" after a picture shows the frame and the caption again.
       await page.select('#picture', '0');
       assert.deepEqual(await page.evaluate(() => [document.getElementById('image').hidden,
         document.getElementById('nopicture').hidden]), [true, false]);
-      await context.close();
+      if (!firefox) await context.close();
     });
   }
 });
@@ -308,8 +321,8 @@ describe('clips', () => {
     await background();
     await page.waitForFunction(() => document.getElementById('form').dataset.playing === undefined);
 
-    // Play cuts off what plays; choosing "No Sound " stops nothing and the background is then
-    // no stop either.
+    // Choosing another sound stops what plays; choosing "No Sound " stops nothing, and the
+    // background is then no stop either.
     await page.tap('#play');
     await page.waitForFunction(() => document.getElementById('form').dataset.playing === '3');
     await page.select('#sound', '1');
