@@ -113,10 +113,13 @@ describe('composing', () => {
 
 describe('copy', () => {
   const cases = [
-    { name: 'through the clipboard API', hideApi: false },
-    { name: 'by the selection where the clipboard API is missing', hideApi: true },
+    { name: 'through the clipboard API', hideApi: false, press: (page) => page.click('#copy') },
+    { name: 'by the selection where the clipboard API is missing', hideApi: true,
+      press: (page) => page.click('#copy') },
+    { name: 'by a double-click on the code', hideApi: false,
+      press: (page) => page.click('#code', { count: 2 }) },
   ];
-  for (const { name, hideApi } of cases) {
+  for (const { name, hideApi, press } of cases) {
     test(`Heart and Tada put (4404C) on the clipboard ${name}`, async () => {
       const context = await fresh();
       await context.overridePermissions(site.url, ['clipboard-read', 'clipboard-sanitized-write']);
@@ -129,7 +132,7 @@ describe('copy', () => {
       await page.waitForSelector('html[data-ready]');
       await page.select('#picture', '5');
       await page.select('#sound', '4');
-      await page.click('#copy');
+      await press(page);
       await page.waitForFunction(() => document.querySelector('#copy span').textContent === 'Copied');
       assert.equal(await page.$eval('#announce', (e) => e.textContent), 'Copied (4404C)');
       const reader = await context.newPage();
