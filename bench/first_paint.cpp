@@ -1,0 +1,129 @@
+// Measures a window program from outside, on the X server it draws to: starts the program and
+// prints "<microseconds from its start to the first drawing in one of its windows> <its peak
+// resident KiB once the window has been idle for half a second>", then ends it.
+//   first_paint PROGRAM [ARGUMENT...]
+// Only the program's own top-level windows are watched (the X server is the caller's own, so
+// every top-level window created after the start is the program's). A drawing is reported by
+// the server's damage extension, so nothing inside the program is changed or linked.
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+long long Now()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+long PeakResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+[[noreturn]] void Fail(const char *message, pid_t child = 0)
+{
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    std::fprintf(stderr, "first_paint: %s\n", message);
+    std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: first_paint PROGRAM [ARGUMENT...]\n");
+        return 2;
+    }
+    xcb_connection_t *x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x))
+        Fail("cannot reach the display");
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(x, &xcb_damage_id);
+    if (!damage || !damage->present)
+        Fail("the display has no damage extension");
+    free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Checked, so that the watch stands before the program starts.
+    if (xcb_generic_error_t *error = xcb_request_check(
+            x, xcb_change_window_attributes_checked(x, root, XCB_CW_EVENT_MASK, &mask))) {
+        free(error);
+        Fail("cannot watch the display's windows");
+    }
+
+    const long long start = Now();
+    const pid_t child = fork();
+    if (child < 0)
+        Fail("cannot start the program");
+    if (child == 0) {
+        close(xcb_get_file_descriptor(x));
+        execvp(argv[1], argv + 1);
+        std::perror(argv[1]);
+        _exit(127);
+    }
+
+    // A window is watched from its creation on: it cannot draw before it is mapped, which comes
+    // well after.
+    long long painted = 0;
+    const long long deadline = start + 30'000'000'000LL;
+    pollfd server{xcb_get_file_descriptor(x), POLLIN, 0};
+    while (!painted) {
+        std::unique_ptr<xcb_generic_event_t, decltype(&free)> event(xcb_poll_for_event(x), &free);
+        if (!event) {
+            if (xcb_connection_has_error(x))
+                Fail("lost the display", child);
+            if (waitpid(child, nullptr, WNOHANG) == child)
+                Fail("the program ended before it drew a window");
+            const long long left = (deadline - Now()) / 1'000'000;
+            if (left <= 0)
+                Fail("the program drew no window in 30 s", child);
+            poll(&server, 1, static_cast<int>(std::min(left, 100LL)));
+            continue;
+        }
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event.get());
+            if (created->parent == root)
+                xcb_damage_create(x, xcb_generate_id(x), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(x);
+        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+            painted = Now();
+        }
+        // Errors for windows that were gone before they could be watched do not matter.
+    }
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const long peak = PeakResidentKiB(child);
+    kill(child, SIGTERM);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    xcb_disconnect(x);
+    std::printf("%lld %ld\n", (painted - start) / 1000, peak);
+    return 0;
+}
