@@ -1,6 +1,6 @@
 #include "media/lmdgraphiclist.h"
 
-#include "media/builtin.h"
+#include "platform/builtin.h"
 
 namespace media {
 
@@ -22,7 +22,7 @@ const platform::TJPEGImage *TLMDGraphicList::Picture(int index) const
         return nullptr;
     Entry &entry = entries[static_cast<std::size_t>(index)];
     if (!entry.looked) {
-        if (std::optional<QByteArray> data = BuiltInBytes(names[index]))
+        if (std::optional<QByteArray> data = platform::BuiltInBytes(names[index]))
             entry.picture.emplace(std::move(*data));
         entry.looked = true;
     }

@@ -1,6 +1,6 @@
 #include "media/lmdwavelist.h"
 
-#include "media/builtin.h"
+#include "platform/builtin.h"
 #include "platform/soundplayer.h"
 
 namespace media {
@@ -20,7 +20,7 @@ TLMDWaveItem TLMDWaveItem::BuiltIn(QString name)
 const QByteArray &TLMDWaveItem::Data() const
 {
     if (!wave)
-        wave = BuiltInBytes(name).value_or(QByteArray());
+        wave = platform::BuiltInBytes(name).value_or(QByteArray());
     return *wave;
 }
 

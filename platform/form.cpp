@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/application.h"
+#include "platform/builtin.h"
 #include "platform/component.h"
 #include "platform/designfont.h"
 
@@ -20,8 +21,10 @@ void TForm::setIconFiles(const QStringList &files)
 {
     iconFiles = files;
     QIcon icon;
-    for (const QString &file : files)
-        icon.addFile(file);
+    for (const QString &file : files) {
+        if (const QImage picture = BuiltInImage(file); !picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
     setWindowIcon(icon);
 }
 

@@ -1,9 +1,11 @@
-#include "media/builtin.h"
+#include "platform/builtin.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QResource>
 
-namespace media {
+namespace platform {
 
 std::optional<QByteArray> BuiltInBytes(const QString &name)
 {
@@ -19,4 +21,13 @@ std::optional<QByteArray> BuiltInBytes(const QString &name)
     return file.readAll();
 }
 
-} // namespace media
+QImage BuiltInImage(const QString &name)
+{
+    // Told the format, and told not to guess: a reader left to guess loads every image format
+    // plug-in on the system to ask each one first, even for a format it reads itself.
+    QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace platform
