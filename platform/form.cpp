@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/designfont.h"
 
+#include <QChildEvent>
 #include <QIcon>
 #include <QMouseEvent>
 
@@ -30,7 +31,6 @@ void TForm::setIconFiles(const QStringList &files)
 
 void TForm::Loaded()
 {
-    ApplyDesignFonts(this);
     setFixedSize(size());
     move(designedPos);
     for (QObject *child : findChildren<QObject *>()) {
@@ -39,6 +39,34 @@ void TForm::Loaded()
     }
     if (auto *control = findChild<QWidget *>(activeControl))
         control->setFocus();
+}
+
+// A font the layout names is replaced the moment it is set, on the window or on one of its
+// components, before any text is laid out in it: a missing family is looked for through every
+// font on the system, and each font a text has been laid out in stays loaded.
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (const QFont font = DesignFont(widget->font()); font != widget->font()) {
+            widget->setFont(font);
+            return true; // the widget has been told of its final font already
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    if (!eventFilter(this, event))
+        QWidget::changeEvent(event);
+}
+
+void TForm::childEvent(QChildEvent *event)
+{
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    QWidget::childEvent(event);
 }
 
 void TForm::mousePressEvent(QMouseEvent *event)

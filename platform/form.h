@@ -32,10 +32,13 @@ signals:
     void Click(QObject *Sender);
 
 protected:
-    // Finishes the layout once every property has been read: fonts, the fixed frame, the
-    // designed position, and each component's own set-up.
+    // Finishes the layout once every property has been read: the fixed frame, the designed
+    // position, and each component's own set-up.
     void Loaded();
 
+    void changeEvent(QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

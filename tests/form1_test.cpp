@@ -137,6 +137,9 @@ private slots:
         else if (auto *button = qobject_cast<QPushButton *>(component))
             shown = button->text();
         QCOMPARE(shown, text);
+        // Every component draws in the window's family, the ones with fonts of their own too:
+        // none is left with a missing family for fontconfig to fall back from.
+        QCOMPARE(QFontInfo(component->font()).family(), QFontInfo(w.font()).family());
         // The substitute font must keep every caption inside its designed box.
         if (qobject_cast<QLabel *>(component) && visible)
             QVERIFY2(component->fontMetrics().horizontalAdvance(text) <= geometry.width(),
