@@ -5,9 +5,11 @@
 #include "platform/component.h"
 #include "platform/designfont.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QIcon>
 #include <QMouseEvent>
+#include <utility>
 
 namespace platform {
 
@@ -31,6 +33,8 @@ void TForm::setIconFiles(const QStringList &files)
 
 void TForm::Loaded()
 {
+    loaded = true;
+    RestoreDesktopFont();
     setFixedSize(size());
     move(designedPos);
     for (QObject *child : findChildren<QObject *>()) {
@@ -58,8 +62,16 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
 
 void TForm::changeEvent(QEvent *event)
 {
-    if (!eventFilter(this, event))
-        QWidget::changeEvent(event);
+    if (eventFilter(this, event))
+        return;
+    // While the components are made, the window's font stands in for the desktop's: Qt lays
+    // out each new line edit in the application's font before its own, and the desktop's font
+    // would be loaded for that alone. Loaded gives the desktop's back.
+    if (event->type() == QEvent::FontChange && !loaded && !desktopFont) {
+        desktopFont = QApplication::font();
+        QApplication::setFont(font());
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm::childEvent(QChildEvent *event)
@@ -67,6 +79,17 @@ void TForm::childEvent(QChildEvent *event)
     if (event->added() && event->child()->isWidgetType())
         event->child()->installEventFilter(this);
     QWidget::childEvent(event);
+}
+
+void TForm::RestoreDesktopFont()
+{
+    if (desktopFont)
+        QApplication::setFont(*std::exchange(desktopFont, std::nullopt));
+}
+
+TForm::~TForm()
+{
+    RestoreDesktopFont();
 }
 
 void TForm::mousePressEvent(QMouseEvent *event)

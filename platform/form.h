@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+#include <optional>
 
 namespace platform {
 
@@ -18,6 +20,7 @@ class TForm : public QWidget {
 
 public:
     explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
 
     int Left() const { return designedPos.x(); }
     void setLeft(int left) { designedPos.setX(left); }
@@ -43,6 +46,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void RestoreDesktopFont();
+
+    bool loaded = false;
+    std::optional<QFont> desktopFont; // the application's, while the components are made
     QPoint designedPos;
     QStringList iconFiles;
     QString activeControl;

@@ -185,6 +185,15 @@ private slots:
         QCOMPARE(w.LMDSimpleLabel2->FontColor(), w.Label1->palette().color(QPalette::WindowText));
     }
 
+    // The window's font is the window's: tooltips and message boxes keep the desktop's.
+    void desktopFontIsLeftToTheDesktop()
+    {
+        const QFont desktop = QApplication::font();
+        TForm1 &w = Open();
+        QVERIFY(w.font() != desktop);
+        QCOMPARE(QApplication::font(), desktop);
+    }
+
     // The field blinks its caret at its own rate while focused and gives the desktop's back.
     void fieldSetsTheBlinkTimeOnlyWhileFocused()
     {
