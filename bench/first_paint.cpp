@@ -1,6 +1,8 @@
 // Measures a window program from outside, on the X server it draws to: starts the program and
 // prints "<microseconds from its start to the first drawing in one of its windows> <its peak
-// resident KiB once the window has been idle for half a second>", then ends it.
+// resident KiB once the window has been idle for half a second> <microseconds of CPU its
+// threads had used by the first drawing>", then ends it. The CPU time is the steadier figure on
+// a busy machine, where waiting for a processor stretches the first.
 //   first_paint PROGRAM [ARGUMENT...]
 // Only the program's own top-level windows are watched (the X server is the caller's own, so
 // every top-level window created after the start is the program's). A drawing is reported by
@@ -12,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <memory>
 #include <poll.h>
@@ -39,6 +42,23 @@ long PeakResidentKiB(pid_t pid)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::stol(line.substr(6));
     return -1;
+}
+
+// CPU time used so far by all of the process's threads, from the scheduler's own account.
+long long CpuMicroseconds(pid_t pid)
+{
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (const dirent *task = readdir(dir)) {
+            std::ifstream stat(tasks + "/" + task->d_name + "/schedstat");
+            long long ns = 0;
+            if (task->d_name[0] != '.' && stat >> ns)
+                total += ns;
+        }
+        closedir(dir);
+    }
+    return total / 1000;
 }
 
 [[noreturn]] void Fail(const char *message, pid_t child = 0)
@@ -89,6 +109,7 @@ int main(int argc, char *argv[])
     // A window is watched from its creation on: it cannot draw before it is mapped, which comes
     // well after.
     long long painted = 0;
+    long long cpu = 0;
     const long long deadline = start + 30'000'000'000LL;
     pollfd server{xcb_get_file_descriptor(x), POLLIN, 0};
     while (!painted) {
@@ -113,6 +134,7 @@ int main(int argc, char *argv[])
             xcb_flush(x);
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
             painted = Now();
+            cpu = CpuMicroseconds(child);
         }
         // Errors for windows that were gone before they could be watched do not matter.
     }
@@ -124,6 +146,6 @@ int main(int argc, char *argv[])
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     xcb_disconnect(x);
-    std::printf("%lld %ld\n", (painted - start) / 1000, peak);
+    std::printf("%lld %ld %lld\n", (painted - start) / 1000, peak, cpu);
     return 0;
 }
