@@ -4,9 +4,10 @@
 // threads had used by the first drawing>", then ends it. The CPU time is the steadier figure on
 // a busy machine, where waiting for a processor stretches the first.
 //   first_paint PROGRAM [ARGUMENT...]
-// Only the program's own top-level windows are watched (the X server is the caller's own, so
-// every top-level window created after the start is the program's). A drawing is reported by
-// the server's damage extension, so nothing inside the program is changed or linked.
+// Only drawing in the program's own top-level windows counts (by the process the toolkit names
+// in _NET_WM_PID), so that a client of someone else's on the same server cannot pass for it. A
+// drawing is reported by the server's damage extension: nothing inside the program is changed
+// or linked.
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <memory>
@@ -61,6 +63,27 @@ long long CpuMicroseconds(pid_t pid)
     return total / 1000;
 }
 
+xcb_atom_t Atom(xcb_connection_t *x, const char *name)
+{
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The process a window says it belongs to, 0 when it does not say.
+pid_t WindowPid(xcb_connection_t *x, xcb_window_t window, xcb_atom_t pidAtom)
+{
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(x, xcb_get_property(x, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+                               nullptr),
+        &free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+        return 0;
+    return static_cast<pid_t>(*static_cast<uint32_t *>(xcb_get_property_value(reply.get())));
+}
+
 [[noreturn]] void Fail(const char *message, pid_t child = 0)
 {
     if (child > 0) {
@@ -87,6 +110,7 @@ int main(int argc, char *argv[])
         Fail("the display has no damage extension");
     free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_atom_t pidAtom = Atom(x, "_NET_WM_PID");
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     // Checked, so that the watch stands before the program starts.
     if (xcb_generic_error_t *error = xcb_request_check(
@@ -133,8 +157,13 @@ int main(int argc, char *argv[])
                                   XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
             xcb_flush(x);
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
-            painted = Now();
-            cpu = CpuMicroseconds(child);
+            const long long now = Now();
+            const long long used = CpuMicroseconds(child);
+            const auto *drawn = reinterpret_cast<xcb_damage_notify_event_t *>(event.get());
+            if (WindowPid(x, drawn->drawable, pidAtom) == child) {
+                painted = now;
+                cpu = used;
+            }
         }
         // Errors for windows that were gone before they could be watched do not matter.
     }
