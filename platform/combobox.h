@@ -30,6 +30,10 @@ public:
 
     void Loaded() override;
 
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 signals:
     void Change(QObject *Sender);
 
