@@ -1,6 +1,6 @@
 #include "media/lmdgraphiclist.h"
 
-#include <QFile>
+#include "platform/builtin.h"
 
 namespace media {
 
@@ -13,21 +13,20 @@ TLMDGraphicList::TLMDGraphicList(QWidget *parent)
 void TLMDGraphicList::setItems(const QStringList &items)
 {
     names = items;
-    pictures.clear();
-    for (const QString &name : items) {
-        QFile file(name);
-        if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
-            pictures.emplace_back();
-        else
-            pictures.emplace_back(file.readAll());
-    }
+    entries.assign(static_cast<std::size_t>(items.size()), Entry());
 }
 
 const platform::TJPEGImage *TLMDGraphicList::Picture(int index) const
 {
-    if (index < 0 || index >= Count() || !pictures[static_cast<std::size_t>(index)])
+    if (index < 0 || index >= Count())
         return nullptr;
-    return &*pictures[static_cast<std::size_t>(index)];
+    Entry &entry = entries[static_cast<std::size_t>(index)];
+    if (!entry.looked) {
+        if (std::optional<QByteArray> data = platform::BuiltInBytes(names[index]))
+            entry.picture.emplace(std::move(*data));
+        entry.looked = true;
+    }
+    return entry.picture ? &*entry.picture : nullptr;
 }
 
 } // namespace media

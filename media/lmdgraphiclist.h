@@ -22,13 +22,19 @@ public:
     QStringList Items() const { return names; }
     void setItems(const QStringList &items);
 
-    int Count() const { return static_cast<int>(pictures.size()); }
-    // The picture of an entry, or nullptr for an entry without one or outside the list.
+    int Count() const { return static_cast<int>(names.size()); }
+    // The picture of an entry, or nullptr for an entry without one or outside the list. An
+    // entry's picture is looked up when it is first asked for.
     const platform::TJPEGImage *Picture(int index) const;
 
 private:
+    struct Entry {
+        bool looked = false; // the named picture has been looked up
+        std::optional<platform::TJPEGImage> picture;
+    };
+
     QStringList names;
-    std::vector<std::optional<platform::TJPEGImage>> pictures;
+    mutable std::vector<Entry> entries;
 };
 
 } // namespace media

@@ -1,9 +1,7 @@
 #include "media/lmdwavelist.h"
 
+#include "platform/builtin.h"
 #include "platform/soundplayer.h"
-
-#include <QFile>
-#include <QResource>
 
 namespace media {
 
@@ -12,13 +10,27 @@ TLMDWaveItem::TLMDWaveItem(QByteArray data)
 {
 }
 
+TLMDWaveItem TLMDWaveItem::BuiltIn(QString name)
+{
+    TLMDWaveItem item;
+    item.name = std::move(name);
+    return item;
+}
+
+const QByteArray &TLMDWaveItem::Data() const
+{
+    if (!wave)
+        wave = platform::BuiltInBytes(name).value_or(QByteArray());
+    return *wave;
+}
+
 void TLMDWaveItem::Play() const
 {
-    if (wave.isEmpty())
+    if (Data().isEmpty())
         return;
     if (platform::waveOutGetNumDevs() == 0)
         return;
-    platform::sndPlaySound(wave,
+    platform::sndPlaySound(Data(),
                            platform::SND_ASYNC | platform::SND_NODEFAULT | platform::SND_MEMORY);
 }
 
@@ -37,18 +49,8 @@ void TLMDWaveList::setClips(const QStringList &clips)
 {
     names = clips;
     items.clear();
-    for (const QString &name : clips) {
-        // Built-in clips are used where the executable holds them, not copied: the window keeps
-        // every clip for its whole life, and most are never played.
-        const QResource resource(name);
-        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-            items.emplace_back(QByteArray::fromRawData(
-                reinterpret_cast<const char *>(resource.data()), resource.size()));
-        else if (QFile file(name); file.open(QIODevice::ReadOnly))
-            items.emplace_back(file.readAll());
-        else
-            items.emplace_back(QByteArray());
-    }
+    for (const QString &name : clips)
+        items.push_back(TLMDWaveItem::BuiltIn(name));
 }
 
 const TLMDWaveItem *TLMDWaveList::Item(int k) const

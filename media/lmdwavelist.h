@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace media {
@@ -11,8 +12,11 @@ namespace media {
 class TLMDWaveItem {
 public:
     explicit TLMDWaveItem(QByteArray wave);
+    // A built-in clip, looked up when it is first needed: most clips are never played.
+    static TLMDWaveItem BuiltIn(QString name);
 
-    const QByteArray &Data() const { return wave; }
+    // The WAVE image; empty for a clip that cannot be read.
+    const QByteArray &Data() const;
 
     // Starts playing the clip and returns at once, cutting off whatever plays. A clip without
     // data, or a system without a sound device, gives silence.
@@ -21,7 +25,10 @@ public:
     void Stop() const;
 
 private:
-    QByteArray wave;
+    TLMDWaveItem() = default;
+
+    QString name;                           // of the built-in clip
+    mutable std::optional<QByteArray> wave; // once looked up
 };
 
 // The window's list of sound clips. Part of the layout, never shown.

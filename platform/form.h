@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+#include <optional>
 
 namespace platform {
 
@@ -18,6 +20,7 @@ class TForm : public QWidget {
 
 public:
     explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
 
     int Left() const { return designedPos.x(); }
     void setLeft(int left) { designedPos.setX(left); }
@@ -32,14 +35,21 @@ signals:
     void Click(QObject *Sender);
 
 protected:
-    // Finishes the layout once every property has been read: fonts, the fixed frame, the
-    // designed position, and each component's own set-up.
+    // Finishes the layout once every property has been read: the fixed frame, the designed
+    // position, and each component's own set-up.
     void Loaded();
 
+    void changeEvent(QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void RestoreDesktopFont();
+
+    bool loaded = false;
+    std::optional<QFont> desktopFont; // the application's, while the components are made
     QPoint designedPos;
     QStringList iconFiles;
     QString activeControl;

@@ -139,6 +139,9 @@ private slots:
         else if (auto *button = qobject_cast<QPushButton *>(component))
             shown = button->text();
         QCOMPARE(shown, text);
+        // Every component draws in the window's family, the ones with fonts of their own too:
+        // none is left with a missing family for fontconfig to fall back from.
+        QCOMPARE(QFontInfo(component->font()).family(), QFontInfo(w.font()).family());
         // The substitute font must keep every caption inside its designed box.
         if (qobject_cast<QLabel *>(component) && visible)
             QVERIFY2(component->fontMetrics().horizontalAdvance(text) <= geometry.width(),
@@ -182,6 +185,15 @@ private slots:
         QCOMPARE(w.LMDSimpleLabel1->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!w.LMDSimpleLabel2->font().underline());
         QCOMPARE(w.LMDSimpleLabel2->FontColor(), w.Label1->palette().color(QPalette::WindowText));
+    }
+
+    // The window's font is the window's: tooltips and message boxes keep the desktop's.
+    void desktopFontIsLeftToTheDesktop()
+    {
+        const QFont desktop = QApplication::font();
+        TForm1 &w = Open();
+        QVERIFY(w.font() != desktop);
+        QCOMPARE(QApplication::font(), desktop);
     }
 
     // The field blinks its caret at its own rate while focused and gives the desktop's back.
