@@ -70,7 +70,7 @@ void CapAddressSpace()
 
 // A refusal's message, or "" where any refusal will do.
 const std::map<std::string, std::string> RefusedPictures = {
-    {"empty.jpg", ""},
+    {"empty.jpg", "Picture is empty"},
     {"start-marker-only.jpg", ""},
     {"zero-width.jpg", ""},
     // A stream that ends early decodes with a warning, and a warning is an error here.

@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("no start of image") << heart.mid(2) << "Not a JPEG file";
         QTest::newRow("broken marker") << header << "Corrupt JPEG data";
         QTest::newRow("broken frame") << frame << "Bogus";
-        QTest::newRow("empty") << QByteArray() << "Premature end of JPEG file";
+        QTest::newRow("empty") << QByteArray() << "Picture is empty";
         QTest::newRow("text") << QByteArray("not a picture at all") << "Not a JPEG file";
     }
 
