@@ -1,6 +1,7 @@
 // The main window as the person meets it: its initial state, and the code after each change of
 // the selectors made with the keyboard, the mouse or by typing.
 
+#include "checkdigits.h"
 #include "code/tables.h"
 #include "main/form1.h"
 #include "media/lmdlimage.h"
@@ -32,17 +33,12 @@
 
 namespace {
 
-const QString Alphabet =
-    QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-
 // The code a person expects for chosen entries, checked by digit sum as a receiver would.
 QString ExpectedCode(const QString &pictureCode, const QString &soundCode)
 {
     const QString digits = pictureCode + QLatin1Char('0') + soundCode;
-    int sum = 0;
-    for (QChar c : digits)
-        sum += static_cast<int>(Alphabet.indexOf(c));
-    return QLatin1Char('(') + digits + Alphabet.at(sum) + QLatin1Char(')');
+    const char check = checkdigits::Character(checkdigits::Sum(digits.toStdString()));
+    return QLatin1Char('(') + digits + QLatin1Char(check) + QLatin1Char(')');
 }
 
 QString PictureCode(int position)
