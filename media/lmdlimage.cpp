@@ -2,6 +2,7 @@
 
 #include "media/lmdgraphiclist.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -27,11 +28,43 @@ QImage StretchNearest(const QImage &source, QSize size)
     return to;
 }
 
+class PreviewInterface : public QAccessibleWidget {
+public:
+    explicit PreviewInterface(TLMDLImage *preview)
+        : QAccessibleWidget(preview, QAccessible::Graphic)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) {
+            if (QString caption = static_cast<TLMDLImage *>(widget())->Caption();
+                !caption.isEmpty())
+                return caption;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *Interface(const QString &, QObject *object)
+{
+    if (auto *preview = qobject_cast<TLMDLImage *>(object))
+        return new PreviewInterface(preview);
+    return nullptr;
+}
+
 } // namespace
 
 TLMDLImage::TLMDLImage(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool installed = (QAccessible::installFactory(Interface), true);
+    (void)installed;
+}
+
+QString TLMDLImage::Caption() const
+{
+    return bitmap && list ? list->Caption(listIndex) : QString();
 }
 
 void TLMDLImage::Loaded()
@@ -60,10 +93,15 @@ void TLMDLImage::setListIndex(int index)
         return;
     // Decode first: a picture that cannot be shown leaves the preview as it was.
     const QImage *next = Bitmap(index);
+    const QString before = Caption();
     listIndex = index;
     bitmap = next;
     stretched = QImage();
     update();
+    if (Caption() != before) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 void TLMDLImage::paintEvent(QPaintEvent *)

@@ -12,6 +12,8 @@ class TLMDGraphicList;
 // The preview: a one-pixel sunken frame around an inner area that shows one entry of a picture
 // list, stretched over the whole area without smoothing. It is transparent, so where the entry
 // holds no picture whatever lies beneath (the "No picture selected" caption) shows through.
+// A screen reader meets it as an image named by the picture shown; without one, by the label
+// that names it (its buddy), which shows through.
 class TLMDLImage : public QWidget, public platform::TComponent {
     Q_OBJECT
     // The picture list shown, by its object name in the layout.
@@ -31,6 +33,9 @@ public:
     // platform::TJPEGImage::Error when the entry's picture cannot be decoded, and then keeps
     // showing what it showed.
     void setListIndex(int index);
+
+    // The name of the picture shown; empty when the entry shown holds none.
+    QString Caption() const;
 
     QRect InnerRect() const { return rect().adjusted(1, 1, -1, -1); }
 

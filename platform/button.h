@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// A push button that raises Click with itself as the sender.
+// A push button that raises Click with itself as the sender. Return and Enter press it while it
+// has the focus, as Space does.
 class TButton : public QPushButton {
     Q_OBJECT
 
@@ -13,6 +14,9 @@ public:
 
 signals:
     void Click(QObject *Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace platform

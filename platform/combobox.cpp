@@ -2,6 +2,9 @@
 
 #include "platform/application.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -105,6 +108,34 @@ void TComboBox::showPopup()
     // With nothing chosen nothing is highlighted, and Down goes to the first entry.
     if (currentIndex() == -1)
         list->setCurrentIndex(QModelIndex());
+}
+
+// The closed list's current entry would go on telling a screen reader that it has the focus, and
+// the reader would present two focused controls; without a current entry only the selector is.
+void TComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    // Qt reads the list's current entry to choose it after closing the list; leave it till then.
+    QMetaObject::invokeMethod(this, &TComboBox::leaveList, Qt::QueuedConnection);
+}
+
+void TComboBox::leaveList()
+{
+    QAbstractItemView *list = view();
+    const QModelIndex current = list->currentIndex();
+    if (list->isVisible() || !current.isValid())
+        return;
+    list->selectionModel()->clearCurrentIndex();
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface *table = entries ? entries->tableInterface() : nullptr;
+    if (QAccessibleInterface *entry = table ? table->cellAt(current.row(), 0) : nullptr) {
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent left(entry, focused);
+        QAccessible::updateAccessibility(&left);
+    }
 }
 
 void TComboBox::chosen(int)

@@ -31,6 +31,7 @@ public:
 
     void Loaded() override;
     void showPopup() override;
+    void hidePopup() override;
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
@@ -42,6 +43,7 @@ signals:
 private:
     void chosen(int index);
     void typed();
+    void leaveList();
 
     QString startText;
 };

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/accessible.h"
 #include "platform/application.h"
 #include "platform/builtin.h"
 #include "platform/component.h"
@@ -18,6 +19,7 @@ TForm::TForm(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
 {
+    InstallAccessibleInterfaces();
 }
 
 void TForm::setIconFiles(const QStringList &files)

@@ -1,5 +1,6 @@
 #include "platform/lmdedit.h"
 
+#include "platform/accessible.h"
 #include "platform/application.h"
 
 #include <QClipboard>
@@ -57,6 +58,10 @@ void TLMDEdit::SetText(const QString &text)
         return;
     setText(text);
     setCursorPosition(0);
+    // A reader follows the focus: the control the person is at tells of the new text.
+    if (window()->focusWidget() != this && !text.isEmpty())
+        Announce(this, accessibleName().isEmpty() ? text
+                                                  : accessibleName() + QStringLiteral(": ") + text);
 }
 
 void TLMDEdit::SelectWord()
@@ -81,6 +86,7 @@ void TLMDEdit::CopyToClipboard()
     if (echoMode() != QLineEdit::Normal || !hasSelectedText())
         return;
     QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Clipboard);
+    Announce(this, tr("Copied %1").arg(selectedText()));
 }
 
 void TLMDEdit::showSelection(bool shown)

@@ -19,7 +19,8 @@ public:
     static constexpr int CaretBlinkTime = 530; // ms the caret stays on, and off
 
     // Replaces the whole text, with the caret before the first character and nothing selected.
-    // The text the field already holds changes nothing, not even the caret.
+    // The text the field already holds changes nothing, not even the caret. While another
+    // control has the focus, that control tells a screen reader of the new text.
     void SetText(const QString &text);
 
     // Selects the word at the caret: from the caret back and forth over characters that are not
@@ -27,7 +28,7 @@ public:
     void SelectWord();
 
     // Puts the selection on the clipboard as plain text. With nothing selected, or a password
-    // character set, the clipboard keeps what it has.
+    // character set, the clipboard keeps what it has. A screen reader is told of the copy.
     void CopyToClipboard();
 
 signals:

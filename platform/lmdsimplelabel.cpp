@@ -1,5 +1,6 @@
 #include "platform/lmdsimplelabel.h"
 
+#include "platform/accessible.h"
 #include "platform/shell.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,7 @@ namespace platform {
 TLMDSimpleLabel::TLMDSimpleLabel(QWidget *parent)
     : TLabel(parent)
 {
+    InstallAccessibleInterfaces();
 }
 
 QColor TLMDSimpleLabel::FontColor() const
@@ -39,7 +41,13 @@ void TLMDSimpleLabel::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     TLabel::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !rect().contains(event->pos()) || link.isEmpty())
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        Open();
+}
+
+void TLMDSimpleLabel::Open()
+{
+    if (!enabled || link.isEmpty())
         return;
     ShellOpen(link, this, [this] {
         link.clear();

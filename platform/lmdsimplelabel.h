@@ -23,6 +23,9 @@ public:
     QString Link() const { return link; }
     void setLink(const QString &target) { link = target; }
 
+    // Asks the desktop to open the link, as a click does; nothing without a link.
+    void Open();
+
     // Whether the label takes its clicks; without, they go to the window beneath.
     bool Enabled() const { return enabled; }
     void SetEnabled(bool on) { enabled = on; }

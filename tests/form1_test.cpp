@@ -33,6 +33,15 @@
 
 namespace {
 
+// A step a person takes before the reader looks at the window.
+using Step = void (*)(TForm1 &);
+
+// The code field's double-click, where the caret stands in the code.
+void DoubleClickCode(TForm1 &w)
+{
+    QTest::mouseDClick(w.edit1, Qt::LeftButton, {}, w.edit1->rect().center());
+}
+
 // The code a person expects for chosen entries, checked by digit sum as a receiver would.
 QString ExpectedCode(const QString &pictureCode, const QString &soundCode)
 {
@@ -52,6 +61,8 @@ QString SoundCode(int position)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class Form1Test : public windowtest::Fixture {
     Q_OBJECT
@@ -234,7 +245,7 @@ private slots:
              {"Code for SMS:", "Put this code at the end of a SMS message"}},
             {QStringLiteral("Button1"), {"Play", "Play sound"}},
             {QStringLiteral("BitBtn1"), {"Copy", "Copy code to clipboard"}},
-            {QStringLiteral("image1"), {"Picture preview", "The chosen picture"}},
+            {QStringLiteral("image1"), {"No picture selected", "The chosen picture"}},
             {QStringLiteral("LMDSimpleLabel1"), {"Program by K.Morvaan", "Write to the author"}},
             {QStringLiteral("LMDSimpleLabel2"),
              {"Pictures made by Varrow", "Credit for the pictures"}},
@@ -245,7 +256,168 @@ private slots:
         }
     }
 
-    // The whole job with the keyboard alone: arrows in the selectors, Tab, Space on the buttons.
+    // What a reader presents of each component after what the person did. (The events that tell
+    // it of each change are read through the desktop's accessibility bus, by the AT-SPI test.)
+    void aReaderIsToldWhatChanged_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("actions");
+
+        QTest::newRow("the window is a frame named by its caption")
+            << Step([](TForm1 &) {}) << "Form1" << int(QAccessible::Window)
+            << "Plim-Sms codegenerator"
+            << "" << QStringList();
+        QTest::newRow("the empty preview is an image named by the caption beneath")
+            << Step([](TForm1 &) {}) << "image1" << int(QAccessible::Graphic)
+            << "No picture selected"
+            << "The chosen picture" << QStringList();
+        QTest::newRow("the preview is named by the picture it shows")
+            << Step([](TForm1 &w) { Press(w.ComboBox1, Qt::Key_Down, 6); }) << "image1"
+            << int(QAccessible::Graphic) << "Heart"
+            << "The chosen picture" << QStringList();
+        QTest::newRow("no picture again: the caption beneath names the preview")
+            << Step([](TForm1 &w) {
+                   Press(w.ComboBox1, Qt::Key_Down, 6);
+                   Press(w.ComboBox1, Qt::Key_Up, 5);
+               })
+            << "image1" << int(QAccessible::Graphic) << "No picture selected"
+            << "The chosen picture" << QStringList();
+        const QStringList selectorActions{QAccessibleActionInterface::showMenuAction(),
+                                          QAccessibleActionInterface::pressAction()};
+        QTest::newRow("the focused selector tells the new code") << Step([](TForm1 &w) {
+            Press(w.ComboBox1, Qt::Key_Down, 6);
+            w.ComboBox2->setFocus();
+            Press(w.ComboBox2, Qt::Key_Down, 5);
+        }) << "ComboBox2" << int(QAccessible::ComboBox) << "Tada"
+                                                                 << "Code for SMS: (4404C)"
+                                                                 << selectorActions;
+        QTest::newRow("the selector's own description is back once the focus leaves")
+            << Step([](TForm1 &w) {
+                   Press(w.ComboBox1, Qt::Key_Down, 6);
+                   Press(w.ComboBox1, Qt::Key_Tab, 1);
+               })
+            << "ComboBox1" << int(QAccessible::ComboBox) << "Heart"
+            << "The picture the code names" << selectorActions;
+        QTest::newRow("the copy button tells of the copy, naming the code")
+            << Step([](TForm1 &w) {
+                   Press(w.ComboBox1, Qt::Key_Down, 6);
+                   w.ComboBox2->setFocus();
+                   Press(w.ComboBox2, Qt::Key_Down, 5);
+                   w.BitBtn1->setFocus();
+                   Press(w.BitBtn1, Qt::Key_Space, 1);
+               })
+            << "BitBtn1" << int(QAccessible::Button) << "Copy"
+            << "Copied (4404C)"
+            << QStringList{QAccessibleActionInterface::pressAction(),
+                           QAccessibleActionInterface::setFocusAction()};
+        QTest::newRow("a double-click copy is told in the field")
+            << Step([](TForm1 &w) {
+                   Press(w.ComboBox1, Qt::Key_Down, 6);
+                   DoubleClickCode(w);
+               })
+            << "edit1" << int(QAccessible::EditableText) << "Code for SMS"
+            << "Copied (44008)" << QStringList{QAccessibleActionInterface::setFocusAction()};
+        QTest::newRow("the author credit is a link that opens")
+            << Step([](TForm1 &) {}) << "LMDSimpleLabel1" << int(QAccessible::Link)
+            << "Program by K.Morvaan"
+            << "Write to the author" << QStringList{QAccessibleActionInterface::pressAction()};
+        QTest::newRow("the link that could not open is off")
+            << Step([](TForm1 &w) { w.LMDSimpleLabel1->SetEnabled(false); }) << "LMDSimpleLabel1"
+            << int(QAccessible::Link) << "Program by K.Morvaan"
+            << "Write to the author" << QStringList();
+        QTest::newRow("the picture credit is text")
+            << Step([](TForm1 &) {}) << "LMDSimpleLabel2" << int(QAccessible::StaticText)
+            << "Pictures made by Varrow"
+            << "Credit for the pictures" << QStringList();
+    }
+
+    void aReaderIsToldWhatChanged()
+    {
+        QFETCH(Step, step);
+        QFETCH(QString, object);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QStringList, actions);
+        TForm1 &w = Open();
+        step(w);
+        QCoreApplication::processEvents();
+        QObject *component = object == w.objectName() ? &w : w.findChild<QObject *>(object);
+        QVERIFY(component);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(component);
+        QVERIFY(node);
+        QCOMPARE(int(node->role()), role);
+        QCOMPARE(node->text(QAccessible::Name), name);
+        QCOMPARE(node->text(QAccessible::Description), description);
+        QAccessibleActionInterface *doable = node->actionInterface();
+        QCOMPARE(doable ? doable->actionNames() : QStringList(), actions);
+        // Nothing changes on screen: the code field holds the code alone.
+        QVERIFY(!w.edit1->text().contains(QLatin1String("Copied")));
+    }
+
+    // The state holders, the media lists and the caption under the preview are not presented
+    // on their own; every other component is.
+    void aReaderMeetsOnlyWhatIsShown()
+    {
+        TForm1 &w = Open();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w);
+        QStringList presented;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            QCOMPARE(window->indexOfChild(child), i);
+            QCOMPARE(child->parent()->object(), &w);
+            presented.append(child->object()->objectName());
+        }
+        QCOMPARE(presented,
+                 (QStringList{"Label1", "Label2", "LMDSimpleLabel1", "Label5", "LMDSimpleLabel2",
+                              "image1", "ComboBox2", "ComboBox1", "edit1", "Button1", "BitBtn1"}));
+        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(w.Label3)), -1);
+    }
+
+    // The link's action is the click: it asks the desktop's opener, and turns the link off when
+    // there is none.
+    void theLinksActionOpensItAsAClickDoes()
+    {
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toUtf8());
+        TForm1 &w = Open();
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(w.LMDSimpleLabel1);
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        qputenv("PATH", path);
+        QTRY_VERIFY(!w.LMDSimpleLabel1->Enabled());
+        QVERIFY(link->state().disabled);
+        QVERIFY(link->actionInterface()->actionNames().isEmpty());
+        QCOMPARE(link->role(), QAccessible::Link);
+    }
+
+    // After the open list closes, the selector alone has the focus for a reader: the entry last
+    // current in the list no longer says it has it.
+    void aClosedListLeavesTheFocusToTheSelector()
+    {
+        TForm1 &w = Open();
+        w.ComboBox2->setFocus();
+        QTest::keyClick(w.ComboBox2, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *list = w.ComboBox2->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        Press(list, Qt::Key_Down, 4);
+        Press(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(w.ComboBox2->Text(), QStringLiteral("Oooh"));
+        QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(list);
+        for (int row = 0; row < w.ComboBox2->count(); ++row)
+            QVERIFY2(!entries->tableInterface()->cellAt(row, 0)->state().focused,
+                     qPrintable(w.ComboBox2->itemText(row)));
+        QVERIFY(QAccessible::queryAccessibleInterface(w.ComboBox2)->state().focused);
+    }
+
+    // The whole job with the keyboard alone: arrows in the selectors, Tab, Space and Return on
+    // the buttons.
     void theKeyboardAloneDoesTheWholeJob()
     {
         TForm1 &w = Open();
@@ -263,9 +435,15 @@ private slots:
         QSignalSpy plays(w.Button1, &platform::TButton::Click);
         Press(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(plays.count(), 1);
+        Press(QApplication::focusWidget(), Qt::Key_Return);
+        Press(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(plays.count(), 3);
         Press(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.BitBtn1);
         Press(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(4404C)"));
+        QGuiApplication::clipboard()->clear();
+        Press(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(4404C)"));
     }
 
