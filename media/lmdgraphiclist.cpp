@@ -1,25 +1,15 @@
 #include "media/lmdgraphiclist.h"
 
-#include <QFile>
-
 namespace media {
 
-TLMDGraphicList::TLMDGraphicList(QWidget *parent)
-    : QWidget(parent)
+void TLMDGraphicList::ItemsChanged(const std::vector<platform::TBytes> &data)
 {
-    hide();
-}
-
-void TLMDGraphicList::setItems(const QStringList &items)
-{
-    names = items;
     pictures.clear();
-    for (const QString &name : items) {
-        QFile file(name);
-        if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+    for (const platform::TBytes &picture : data) {
+        if (picture.size() == 0)
             pictures.emplace_back();
         else
-            pictures.emplace_back(file.readAll());
+            pictures.emplace_back(picture);
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/jpegimage.h"
+#include "platform/resourcelist.h"
 
-#include <QStringList>
-#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -11,23 +10,18 @@ namespace media {
 
 // The window's list of pictures, one entry per picture selector position. An entry is a built-in
 // JPEG picture, or nothing (an empty name in Items). Part of the layout, never shown.
-class TLMDGraphicList : public QWidget {
-    Q_OBJECT
-    // The resource name of each entry's picture, "" for an entry without one.
-    Q_PROPERTY(QStringList Items READ Items WRITE setItems)
-
+class TLMDGraphicList : public platform::TResourceList {
 public:
-    explicit TLMDGraphicList(QWidget *parent = nullptr);
-
-    QStringList Items() const { return names; }
-    void setItems(const QStringList &items);
+    using TResourceList::TResourceList;
 
     int Count() const { return static_cast<int>(pictures.size()); }
     // The picture of an entry, or nullptr for an entry without one or outside the list.
     const platform::TJPEGImage *Picture(int index) const;
 
+protected:
+    void ItemsChanged(const std::vector<platform::TBytes> &data) override;
+
 private:
-    QStringList names;
     std::vector<std::optional<platform::TJPEGImage>> pictures;
 };
 

@@ -2,19 +2,16 @@
 
 #include "platform/soundplayer.h"
 
-#include <QFile>
-#include <QResource>
-
 namespace media {
 
-TLMDWaveItem::TLMDWaveItem(QByteArray data)
+TLMDWaveItem::TLMDWaveItem(platform::TBytes data)
     : wave(std::move(data))
 {
 }
 
 void TLMDWaveItem::Play() const
 {
-    if (wave.isEmpty())
+    if (wave.size() == 0)
         return;
     if (platform::waveOutGetNumDevs() == 0)
         return;
@@ -27,28 +24,11 @@ void TLMDWaveItem::Stop() const
     platform::sndPlaySound({}, platform::SND_MEMORY);
 }
 
-TLMDWaveList::TLMDWaveList(QWidget *parent)
-    : QWidget(parent)
+void TLMDWaveList::ItemsChanged(const std::vector<platform::TBytes> &data)
 {
-    hide();
-}
-
-void TLMDWaveList::setClips(const QStringList &clips)
-{
-    names = clips;
     items.clear();
-    for (const QString &name : clips) {
-        // Built-in clips are used where the executable holds them, not copied: the window keeps
-        // every clip for its whole life, and most are never played.
-        const QResource resource(name);
-        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-            items.emplace_back(QByteArray::fromRawData(
-                reinterpret_cast<const char *>(resource.data()), resource.size()));
-        else if (QFile file(name); file.open(QIODevice::ReadOnly))
-            items.emplace_back(file.readAll());
-        else
-            items.emplace_back(QByteArray());
-    }
+    for (const platform::TBytes &wave : data)
+        items.emplace_back(wave);
 }
 
 const TLMDWaveItem *TLMDWaveList::Item(int k) const

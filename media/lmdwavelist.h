@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QStringList>
-#include <QWidget>
+#include "platform/resourcelist.h"
+
 #include <vector>
 
 namespace media {
@@ -10,9 +9,9 @@ namespace media {
 // One clip of the list: a complete WAVE image, held in memory for the life of the window.
 class TLMDWaveItem {
 public:
-    explicit TLMDWaveItem(QByteArray wave);
+    explicit TLMDWaveItem(platform::TBytes wave);
 
-    const QByteArray &Data() const { return wave; }
+    const platform::TBytes &Data() const { return wave; }
 
     // Starts playing the clip and returns at once, cutting off whatever plays. A clip without
     // data, or a system without a sound device, gives silence.
@@ -21,27 +20,23 @@ public:
     void Stop() const;
 
 private:
-    QByteArray wave;
+    platform::TBytes wave;
 };
 
-// The window's list of sound clips. Part of the layout, never shown.
-class TLMDWaveList : public QWidget {
-    Q_OBJECT
-    // The resource name of each clip's WAVE image.
-    Q_PROPERTY(QStringList Clips READ Clips WRITE setClips)
-
+// The window's list of sound clips, one built-in WAVE image an item. Part of the layout, never
+// shown.
+class TLMDWaveList : public platform::TResourceList {
 public:
-    explicit TLMDWaveList(QWidget *parent = nullptr);
-
-    QStringList Clips() const { return names; }
-    void setClips(const QStringList &clips);
+    using TResourceList::TResourceList;
 
     int Count() const { return static_cast<int>(items.size()); }
     // Clip k, or nullptr outside the list.
     const TLMDWaveItem *Item(int k) const;
 
+protected:
+    void ItemsChanged(const std::vector<platform::TBytes> &data) override;
+
 private:
-    QStringList names;
     std::vector<TLMDWaveItem> items;
 };
 

@@ -38,6 +38,11 @@ void TLMDEdit::SetText(const QString &text)
     setCursorPosition(0);
 }
 
+void TLMDEdit::SetText(std::string_view text)
+{
+    SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 void TLMDEdit::SelectWord()
 {
     const QString content = text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <string_view>
 
 namespace platform {
 
@@ -21,6 +22,7 @@ public:
     // Replaces the whole text, with the caret before the first character and nothing selected.
     // The text the field already holds changes nothing, not even the caret.
     void SetText(const QString &text);
+    void SetText(std::string_view text); // UTF-8
 
     // Selects the word at the caret: from the caret back and forth over characters that are not
     // spaces. Selects nothing in an empty field or between two spaces.
