@@ -72,6 +72,102 @@ def qt(layout, uic_copy, header):
     write(header, out)
 
 
+def cpp_string(text):
+    out = '"'
+    for ch in text:
+        if ch in '"\\':
+            out += "\\" + ch
+        elif 32 <= ord(ch) < 127:
+            out += ch
+        else:
+            out += "".join(f"\\x{b:02x}" for b in ch.encode("utf-8")) + '""'
+    return out + '"'
+
+
+def value(prop):
+    """A property's value as C++ arguments."""
+    child = prop[0]
+    tag = child.tag
+    if tag in ("string", "cstring"):
+        return cpp_string(child.text or "")
+    if tag == "number":
+        return child.text
+    if tag == "bool":
+        return child.text
+    if tag == "rect":
+        return ", ".join(child.findtext(k) for k in ("x", "y", "width", "height"))
+    if tag == "font":
+        family = child.findtext("family", "")
+        points = child.findtext("pointsize", "8")
+        underline = child.findtext("underline", "false")
+        return f"platform::TFontSpec{{{cpp_string(family)}, {points}, {underline}}}"
+    if tag == "color":
+        return ", ".join(child.findtext(k) for k in ("red", "green", "blue"))
+    if tag == "stringlist":
+        return "{" + ", ".join(cpp_string(s.text or "") for s in child.iterfind("string")) + "}"
+    if tag == "pixmap":
+        return cpp_string(child.text or "")
+    if tag == "cursorShape":
+        if child.text != "PointingHandCursor":
+            fail(f"pointer {child.text} has no Win32 counterpart here")
+        return "platform::crHandPoint"
+    fail(f"property {prop.get('name')}: no Win32 form of <{tag}>")
+
+
+# The layout's properties and the setters of the Win32 components that take them. Qt's own
+# accessibility properties and buddies have no counterpart among the system's controls here.
+SETTERS = {
+    "geometry": "SetBounds", "text": "SetCaption", "Text": "SetText", "toolTip": "SetHint",
+    "enabled": "SetEnabled", "visible": "SetVisible", "font": "SetFont",
+    "FontColor": "SetFontColor", "cursor": "SetCursor", "Link": "SetLink",
+    "GraphicList": "SetGraphicList", "ListIndex": "setListIndex", "Items": "setItems",
+    "Glyph": "SetGlyph", "windowTitle": "SetCaption", "Left": "SetLeft", "Top": "SetTop",
+    "IconFiles": "SetIconFiles", "ActiveControl": "SetActiveControl",
+}
+IGNORED = {"accessibleName", "accessibleDescription", "buddy"}
+
+
+def properties(widget, target, top):
+    lines = []
+    for prop in widget.findall("property"):
+        name = prop.get("name")
+        if name in IGNORED:
+            continue
+        if name not in SETTERS:
+            fail(f"{widget.get('name')}: property {name} has no Win32 setter")
+        setter = SETTERS[name]
+        if top and name == "geometry":
+            rect = prop.find("rect")
+            setter = "SetClientSize"
+            lines.append(f"    {target}.{setter}({rect.findtext('width')}, "
+                         f"{rect.findtext('height')});")
+            continue
+        lines.append(f"    {target}{'.' if top else '->'}{setter}({value(prop)});")
+    for item in widget.findall("item"):
+        text = item.find("property[@name='text']")
+        lines.append(f"    {target}->AddItem({value(text)});")
+    return lines
+
+
+def win32(layout, header):
+    tree, root, form_class, top = read(layout)
+    includes = sorted({c.findtext("header") for c in root.iterfind("customwidgets/customwidget")})
+    out = ["// Made from the stored layout when building.", "#pragma once", ""]
+    out += [f'#include "{h}"' for h in includes]
+    out += ["", "namespace layout {", "", f"inline void Load({form_class} &form)", "{"]
+    out += properties(top, "form", True)
+    for widget in children(top):
+        name = widget.get("name")
+        out.append(f"    form.{name} = form.Add<{widget.get('class')}>({cpp_string(name)});")
+        out += properties(widget, f"form.{name}", False)
+    tabs = [t.text for t in root.iterfind("tabstops/tabstop")]
+    if tabs:
+        out.append("    form.SetTabOrder({" + ", ".join(f"form.{t}" for t in tabs) + "});")
+    out += bindings(root, form_class, top)
+    out += ["}", "", "} // namespace layout", ""]
+    write(header, out)
+
+
 def write(path, lines):
     text = "\n".join(lines)
     try:
@@ -87,5 +183,7 @@ def write(path, lines):
 if __name__ == "__main__":
     if len(sys.argv) == 5 and sys.argv[1] == "qt":
         qt(*sys.argv[2:])
+    elif len(sys.argv) == 4 and sys.argv[1] == "win32":
+        win32(*sys.argv[2:])
     else:
-        fail("usage: layout.py qt LAYOUT UIC_COPY HEADER")
+        fail("usage: layout.py qt LAYOUT UIC_COPY HEADER | layout.py win32 LAYOUT HEADER")

@@ -1,0 +1,143 @@
+#include "platform/win32/media.h"
+
+#include <cstring>
+#include <mmsystem.h>
+#include <ocidl.h>
+#include <olectl.h>
+
+// The system's header makes sndPlaySound a name for its ANSI or wide entry; ours is our own.
+#undef sndPlaySound
+
+namespace platform {
+
+namespace {
+
+template <class Interface> struct Released {
+    void operator()(Interface *object) const { object->Release(); }
+};
+template <class Interface> using ComPtr = std::unique_ptr<Interface, Released<Interface>>;
+
+} // namespace
+
+// TJPEGImage
+
+TJPEGImage::TJPEGImage(TBytes stream)
+    : data(stream)
+{
+}
+
+HBITMAP TJPEGImage::Bitmap() const
+{
+    if (bitmap)
+        return bitmap.get();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, data.size());
+    if (!memory)
+        throw Error("Out of memory");
+    std::memcpy(GlobalLock(memory), data.data(), data.size());
+    GlobalUnlock(memory);
+    IStream *rawStream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &rawStream))) {
+        GlobalFree(memory);
+        throw Error("Out of memory");
+    }
+    const ComPtr<IStream> stream(rawStream);
+    IPicture *rawPicture = nullptr;
+    if (FAILED(OleLoadPicture(stream.get(), static_cast<LONG>(data.size()), FALSE, IID_IPicture,
+                              reinterpret_cast<void **>(&rawPicture))) ||
+        !rawPicture)
+        throw Error("JPEG error: the picture cannot be decoded");
+    const ComPtr<IPicture> picture(rawPicture);
+
+    // The natural size is the size of the picture's own bitmap.
+    OLE_HANDLE handle = 0;
+    BITMAP natural{};
+    if (FAILED(picture->get_Handle(&handle)) ||
+        !GetObjectW(reinterpret_cast<HGDIOBJ>(static_cast<UINT_PTR>(handle)), sizeof natural,
+                    &natural))
+        throw Error("JPEG error: the picture cannot be decoded");
+    OLE_XSIZE_HIMETRIC hmWidth = 0;
+    OLE_YSIZE_HIMETRIC hmHeight = 0;
+    picture->get_Width(&hmWidth);
+    picture->get_Height(&hmHeight);
+
+    BITMAPINFO info{};
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), natural.bmWidth, -natural.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void *bits = nullptr;
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    HBITMAP white = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    if (!white) {
+        DeleteDC(dc);
+        throw Error("Out of memory");
+    }
+    std::memset(bits, 0xff, static_cast<std::size_t>(natural.bmWidth) * natural.bmHeight * 4);
+    const HGDIOBJ old = SelectObject(dc, white);
+    picture->Render(dc, 0, 0, natural.bmWidth, natural.bmHeight, 0, hmHeight, hmWidth, -hmHeight,
+                    nullptr);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    bitmap.reset(white, BitmapDeleter{});
+    size = {natural.bmWidth, natural.bmHeight};
+    return white;
+}
+
+SIZE TJPEGImage::Size() const
+{
+    Bitmap();
+    return size;
+}
+
+// TResourceList
+
+void TResourceList::setItems(std::initializer_list<std::string_view> items)
+{
+    std::vector<TBytes> data;
+    for (std::string_view name : items)
+        data.push_back(Resource(name));
+    ItemsChanged(data);
+}
+
+// TPictureView
+
+void TPictureView::ShowPicture(const TJPEGImage *picture)
+{
+    if (picture)
+        picture->Bitmap();
+    shown = picture;
+    Invalidate();
+}
+
+void TPictureView::Paint(HDC dc)
+{
+    RECT frame = bounds;
+    DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
+    if (!shown)
+        return;
+    const RECT inner{bounds.left + 1, bounds.top + 1, bounds.right - 1, bounds.bottom - 1};
+    const SIZE natural = shown->Size();
+    const HDC source = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(source, shown->Bitmap());
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, inner.left, inner.top, inner.right - inner.left, inner.bottom - inner.top,
+               source, 0, 0, natural.cx, natural.cy, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+// The sound player
+
+bool sndPlaySound(TBytes sound, unsigned flags)
+{
+    // With no sound, the call stops what plays.
+    const char *image = sound.empty() ? nullptr : sound.data();
+    return ::sndPlaySoundA(image, flags) != FALSE;
+}
+
+unsigned waveOutGetNumDevs()
+{
+    return ::waveOutGetNumDevs();
+}
+
+} // namespace platform
