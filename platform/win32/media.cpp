@@ -80,7 +80,14 @@ HBITMAP TJPEGImage::Bitmap() const
     DeleteDC(dc);
     bitmap.reset(white, BitmapDeleter{});
     size = {natural.bmWidth, natural.bmHeight};
+    pixels = static_cast<const std::uint32_t *>(bits);
     return white;
+}
+
+const std::uint32_t *TJPEGImage::Pixels() const
+{
+    Bitmap();
+    return pixels;
 }
 
 SIZE TJPEGImage::Size() const
@@ -106,6 +113,7 @@ void TPictureView::ShowPicture(const TJPEGImage *picture)
     if (picture)
         picture->Bitmap();
     shown = picture;
+    stretched.reset();
     Invalidate();
 }
 
@@ -115,13 +123,31 @@ void TPictureView::Paint(HDC dc)
     DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
     if (!shown)
         return;
-    const RECT inner{bounds.left + 1, bounds.top + 1, bounds.right - 1, bounds.bottom - 1};
-    const SIZE natural = shown->Size();
+    const int width = bounds.right - bounds.left - 2, height = bounds.bottom - bounds.top - 2;
+    if (width <= 0 || height <= 0)
+        return;
     const HDC source = CreateCompatibleDC(dc);
-    const HGDIOBJ old = SelectObject(source, shown->Bitmap());
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, inner.left, inner.top, inner.right - inner.left, inner.bottom - inner.top,
-               source, 0, 0, natural.cx, natural.cy, SRCCOPY);
+    if (!stretched) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void *bits = nullptr;
+        stretched.reset(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (!stretched) {
+            DeleteDC(source);
+            return;
+        }
+        const SIZE natural = shown->Size();
+        const std::uint32_t *in = shown->Pixels();
+        auto *out = static_cast<std::uint32_t *>(bits);
+        const long long sw = natural.cx, sh = natural.cy;
+        for (long long y = 0; y < height; ++y) {
+            const std::uint32_t *row = in + ((2 * y + 1) * sh / (2 * height)) * sw;
+            for (long long x = 0; x < width; ++x)
+                *out++ = row[(2 * x + 1) * sw / (2 * width)];
+        }
+    }
+    const HGDIOBJ old = SelectObject(source, stretched.get());
+    BitBlt(dc, bounds.left + 1, bounds.top + 1, width, height, source, 0, 0, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
 }

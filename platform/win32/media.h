@@ -5,6 +5,7 @@
 
 #include "platform/win32/form.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     // system cannot decode.
     HBITMAP Bitmap() const;
     SIZE Size() const;
+    // The decoded picture's pixels, top row first, 0x00RRGGBB.
+    const std::uint32_t *Pixels() const;
 
 private:
     struct BitmapDeleter {
@@ -36,6 +39,7 @@ private:
     TBytes data;
     mutable std::shared_ptr<std::remove_pointer_t<HBITMAP>> bitmap; // decoded on first use
     mutable SIZE size{};
+    mutable const std::uint32_t *pixels = nullptr; // the bitmap's own memory
 };
 
 // A component of the layout that is never shown and holds built-in data: one resource name an
@@ -52,8 +56,10 @@ protected:
 };
 
 // A view of one picture inside a one-pixel sunken frame, stretched over the whole inner area
-// with the colour-on-colour stretch mode, whatever its proportions. Transparent: without a
-// picture only the frame is drawn.
+// whatever its proportions, nearest-neighbour: each pixel takes the picture's pixel under its
+// centre, the rule of the colour-on-colour stretch mode. The stretch is our own: under wine,
+// StretchBlt in that mode was measured to give neither that rule nor any other plain one.
+// Transparent: without a picture only the frame is drawn.
 class TPictureView : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
@@ -72,6 +78,10 @@ protected:
 private:
     std::string listName;
     const TJPEGImage *shown = nullptr;
+    struct BitmapDeleter {
+        void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
+    };
+    std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter> stretched; // at the inner size
 };
 
 inline constexpr unsigned SND_SYNC = 0x0000;
