@@ -3,7 +3,6 @@
 #include "platform/win32/form.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 namespace platform {
 
@@ -55,12 +54,10 @@ TApplication::~TApplication()
 {
     forms.clear();
     running = nullptr;
-    CoUninitialize();
 }
 
 void TApplication::Initialize()
 {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 }

@@ -1,6 +1,7 @@
 #include "platform/win32/controls.h"
 
 #include "platform/win32/application.h"
+#include "platform/win32/lazy.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,8 +47,12 @@ void TLMDSimpleLabel::Click()
 {
     if (link.empty())
         return;
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteA(Owner.Handle(), nullptr, link.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    static auto *const shellExecute =
+        Lazy<decltype(ShellExecuteA)>(L"shell32.dll", "ShellExecuteA");
+    const auto result =
+        shellExecute ? reinterpret_cast<INT_PTR>(shellExecute(Owner.Handle(), nullptr, link.c_str(),
+                                                              nullptr, nullptr, SW_SHOWNORMAL))
+                     : 0;
     if (result <= 32) {
         link.clear();
         SetEnabled(false);

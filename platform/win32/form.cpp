@@ -1,6 +1,7 @@
 #include "platform/win32/form.h"
 
 #include "platform/win32/application.h"
+#include "platform/win32/lazy.h"
 
 #include <commctrl.h>
 
@@ -50,6 +51,13 @@ std::string Narrow(std::wstring_view text)
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
                         length, nullptr, nullptr);
     return narrow;
+}
+
+FARPROC SystemFunction(const wchar_t *dll, const char *name)
+{
+    // Only from the system's own folder, never from beside the program.
+    const HMODULE module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return module ? GetProcAddress(module, name) : nullptr;
 }
 
 TBytes Resource(std::string_view name)

@@ -1,5 +1,7 @@
 #include "platform/win32/media.h"
 
+#include "platform/win32/lazy.h"
+
 #include <cstring>
 #include <mmsystem.h>
 #include <ocidl.h>
@@ -35,15 +37,24 @@ HBITMAP TJPEGImage::Bitmap() const
         throw Error("Out of memory");
     std::memcpy(GlobalLock(memory), data.data(), data.size());
     GlobalUnlock(memory);
+    // COM is started for the first picture, and stays until the program ends.
+    static auto *const initialize = Lazy<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    static const bool started =
+        initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+    static auto *const createStream =
+        Lazy<decltype(CreateStreamOnHGlobal)>(L"ole32.dll", "CreateStreamOnHGlobal");
+    static auto *const loadPicture =
+        Lazy<decltype(OleLoadPicture)>(L"oleaut32.dll", "OleLoadPicture");
+    (void)started;
     IStream *rawStream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &rawStream))) {
+    if (!createStream || !loadPicture || FAILED(createStream(memory, TRUE, &rawStream))) {
         GlobalFree(memory);
         throw Error("Out of memory");
     }
     const ComPtr<IStream> stream(rawStream);
     IPicture *rawPicture = nullptr;
-    if (FAILED(OleLoadPicture(stream.get(), static_cast<LONG>(data.size()), FALSE, IID_IPicture,
-                              reinterpret_cast<void **>(&rawPicture))) ||
+    if (FAILED(loadPicture(stream.get(), static_cast<LONG>(data.size()), FALSE, IID_IPicture,
+                           reinterpret_cast<void **>(&rawPicture))) ||
         !rawPicture)
         throw Error("JPEG error: the picture cannot be decoded");
     const ComPtr<IPicture> picture(rawPicture);
@@ -158,12 +169,15 @@ bool sndPlaySound(TBytes sound, unsigned flags)
 {
     // With no sound, the call stops what plays.
     const char *image = sound.empty() ? nullptr : sound.data();
-    return ::sndPlaySoundA(image, flags) != FALSE;
+    static auto *const play = Lazy<decltype(::sndPlaySoundA)>(L"winmm.dll", "sndPlaySoundA");
+    return play && play(image, flags) != FALSE;
 }
 
 unsigned waveOutGetNumDevs()
 {
-    return ::waveOutGetNumDevs();
+    static auto *const devices =
+        Lazy<decltype(::waveOutGetNumDevs)>(L"winmm.dll", "waveOutGetNumDevs");
+    return devices ? devices() : 0;
 }
 
 } // namespace platform
