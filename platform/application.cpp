@@ -12,6 +12,17 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PLIMSMS_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLIMSMS_LEAK_CHECK 1
+#endif
+#endif
+#ifdef PLIMSMS_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 
 QString TitleFromFileName(const QString &fileName)
@@ -29,6 +40,11 @@ QString WithFullStop(const QString &text)
     return text;
 }
 
+namespace {
+bool looping = false; // Run's message loop runs
+void MainWindowClosed();
+} // namespace
+
 // The toolkit's application, with every event dispatch guarded so that an exception thrown by a
 // handler reaches the application object instead of unwinding through the event loop.
 class TApplication::Core : public QApplication {
@@ -41,12 +57,17 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
+        bool handled = false;
         try {
-            return QApplication::notify(receiver, event);
+            handled = QApplication::notify(receiver, event);
         } catch (...) {
             owner.Report(std::current_exception());
             return false;
         }
+        if (event->type() == QEvent::Close && event->isAccepted() && looping &&
+            !owner.forms.empty() && receiver == owner.forms.front().get())
+            MainWindowClosed();
+        return handled;
     }
 
 private:
@@ -109,6 +130,26 @@ void StartupMessages(QtMsgType type, const QMessageLogContext &, const QString &
     FailToStart(ProgramName(startingProgram), display.isEmpty() ? NoDisplay : Unreachable(display));
 }
 
+// Qt's Wayland client can wait for ever as the program ends: its teardown waits for its event
+// thread, which may sit in wl_display_read_events for a read that nobody will finish (seen after
+// an input device came and went). Taking the window down races with that thread's frame
+// callbacks, and a list opened just before the close may have come up as a window of its own,
+// which keeps the loop running. So on Wayland the process ends as soon as the main window has
+// accepted its close, once the clipboard is handed over; the sound ends with the process. The
+// leak check that the exit would run comes first: what the toolkit and the window still hold is
+// reachable then and is not reported.
+void MainWindowClosed()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return; // the loop ends as usual
+    KeepClipboardAfterExit();
+#ifdef PLIMSMS_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv)
@@ -144,7 +185,9 @@ void TApplication::Initialize()
     QGuiApplication::setDesktopFileName(QStringLiteral(PLIMSMS_APP_ID));
     startingProgram = argv0;
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
-    core = std::make_unique<Core>(*this, argc, argv);
+    static char fallbackName[] = "plimsms";
+    toolkitArgv[0] = argv0 ? argv[0] : fallbackName;
+    core = std::make_unique<Core>(*this, toolkitArgc, toolkitArgv);
     qInstallMessageHandler(previous);
 
     // One look on every desktop: the layout's pixel sizes were drawn for a plain style, and the
@@ -168,7 +211,9 @@ int TApplication::Run()
     QWidget *main = forms.front().get();
     main->setAttribute(Qt::WA_QuitOnClose);
     main->show();
+    looping = true;
     const int code = QApplication::exec();
+    looping = false;
     KeepClipboardAfterExit();
     return code;
 }

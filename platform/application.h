@@ -75,6 +75,10 @@ private:
 
     int &argc;
     char **argv;
+    // What the toolkit is given: the program's name alone, so that no option of the toolkit's
+    // own (-reverse, -style, -qwindowgeometry ...) changes the window.
+    int toolkitArgc = 1;
+    char *toolkitArgv[2] = {nullptr, nullptr};
     QString title;
     std::unique_ptr<Core> core;
     std::vector<std::unique_ptr<QWidget>> forms; // the first is the main window

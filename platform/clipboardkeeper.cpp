@@ -5,8 +5,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStringList>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -27,33 +30,75 @@ bool ClipboardManagerRuns(xcb_connection_t *x)
     return owner && owner->owner != XCB_NONE;
 }
 
+// Whether the compositor lets a client without a window serve the clipboard (the data-control
+// protocols). Asked on a connection of our own: the toolkit's is left alone as the program ends.
+bool DataControlOffered()
+{
+    std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(
+        wl_display_connect(nullptr), &wl_display_disconnect);
+    if (!display)
+        return false;
+    bool offered = false;
+    static const wl_registry_listener listener{
+        [](void *data, wl_registry *, uint32_t, const char *interface, uint32_t) {
+            if (std::strcmp(interface, "zwlr_data_control_manager_v1") == 0 ||
+                std::strcmp(interface, "ext_data_control_manager_v1") == 0)
+                *static_cast<bool *>(data) = true;
+        },
+        [](void *, wl_registry *, uint32_t) {}};
+    wl_registry *registry = wl_display_get_registry(display.get());
+    wl_registry_add_listener(registry, &listener, &offered);
+    const bool answered = wl_display_roundtrip(display.get()) >= 0;
+    wl_registry_destroy(registry);
+    return answered && offered;
+}
+
+// Starts the keeper with the text on its standard input; it returns once it holds the clipboard.
+void HandOver(const QString &keeper, const QStringList &arguments, const QString &text)
+{
+    QProcess process;
+    process.setProgram(keeper);
+    process.setArguments(arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted(1000))
+        return;
+    process.write(text.toUtf8());
+    process.closeWriteChannel();
+    // It leaves the foreground once it holds the clipboard; a keeper that hangs is not waited for.
+    if (!process.waitForFinished(2000))
+        process.kill();
+}
+
 } // namespace
 
 void KeepClipboardAfterExit()
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!qGuiApp)
+        return;
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!x11 || !clipboard->ownsClipboard() || ClipboardManagerRuns(x11->connection()))
+    if (!clipboard->ownsClipboard())
         return;
     const QString text = clipboard->text();
     if (text.isEmpty())
         return;
 
-    const std::filesystem::path helper = HelperPath("plimsms-clipboard");
-    if (helper.empty())
-        return;
-    QProcess keeper;
-    keeper.setProgram(QString::fromStdString(helper.string()));
-    keeper.setStandardOutputFile(QProcess::nullDevice());
-    keeper.setStandardErrorFile(QProcess::nullDevice());
-    keeper.start();
-    if (!keeper.waitForStarted(1000))
-        return;
-    keeper.write(text.toUtf8());
-    keeper.closeWriteChannel();
-    // It leaves the foreground once it holds the clipboard; a keeper that hangs is not waited for.
-    if (!keeper.waitForFinished(2000))
-        keeper.kill();
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (ClipboardManagerRuns(x11->connection()))
+            return;
+        const std::filesystem::path helper = HelperPath("plimsms-clipboard");
+        if (!helper.empty())
+            HandOver(QString::fromStdString(helper.string()), {}, text);
+    } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // wl-copy (wl-clipboard) serves the selection from the background until another program
+        // takes it, through data-control. Without that protocol it would need a surface of its
+        // own and the keyboard focus to be given the clipboard; weston, which lacks it, keeps a
+        // copied text itself.
+        if (DataControlOffered())
+            HandOver(QStringLiteral("wl-copy"),
+                     {QStringLiteral("--type"), QStringLiteral("text/plain;charset=utf-8")}, text);
+    }
 }
 
 } // namespace platform

@@ -4,7 +4,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <functional>
 
 namespace platform {
 
@@ -35,6 +39,29 @@ protected:
     }
 };
 
+// The open list. Qt's list only moves its highlight under the arrow keys until Return; here each
+// key that moves it chooses the entry at once. The pointer moving over the list only highlights.
+class SelectorList : public QListView {
+public:
+    explicit SelectorList(std::function<void(int)> moved)
+        : moved(std::move(moved))
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int before = currentIndex().row();
+        QListView::keyPressEvent(event);
+        const int after = currentIndex().row();
+        if (after >= 0 && after != before)
+            moved(after);
+    }
+
+private:
+    std::function<void(int)> moved;
+};
+
 } // namespace
 
 TComboBox::TComboBox(QWidget *parent)
@@ -45,6 +72,10 @@ TComboBox::TComboBox(QWidget *parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    setView(new SelectorList([this](int index) {
+        setCurrentIndex(index);
+        chosen(index);
+    }));
     connect(this, &QComboBox::activated, this, &TComboBox::chosen);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::typed);
 }
@@ -57,7 +88,6 @@ QString TComboBox::Text() const
 void TComboBox::setText(const QString &text)
 {
     startText = text;
-    lastReported = -1;
     const QSignalBlocker quiet(this);
     setCurrentIndex(-1);
     lineEdit()->setText(text);
@@ -69,11 +99,22 @@ void TComboBox::Loaded()
     setText(startText);
 }
 
-void TComboBox::chosen(int index)
+void TComboBox::showPopup()
 {
-    if (index == lastReported)
-        return;
-    lastReported = index;
+    // The list may be wider than the field, so that every entry shows its whole text.
+    QAbstractItemView *list = view();
+    int widest = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        widest += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(std::max(widest, width()));
+    QComboBox::showPopup();
+    // With nothing chosen nothing is highlighted, and Down goes to the first entry.
+    if (currentIndex() == -1)
+        list->setCurrentIndex(QModelIndex());
+}
+
+void TComboBox::chosen(int)
+{
     Raise([this] { emit Change(this); });
 }
 
@@ -91,7 +132,6 @@ void TComboBox::typed()
         field->setText(text);
         field->setCursorPosition(caret);
     }
-    lastReported = -1;
     Raise([this] { emit Change(this); });
 }
 

@@ -11,11 +11,12 @@ namespace platform {
 // ItemIndex() is the chosen entry, or -1 while the text is the starting text or was typed. Qt's
 // combo box keeps its index while the person types and picks the entry matching the text when
 // the field loses the focus or Enter is pressed; this one does neither: only a choice from the
-// list, the arrow keys or the wheel select an entry, and from no selection Down selects the
-// first.
+// list, the arrow keys (in the field or in the open list) or the wheel select an entry, and from
+// no selection Down selects the first. The open list is as wide as its longest entry.
 //
-// Change is raised for each change the person makes: a new entry chosen, or the text typed,
-// pasted or cut. It is never raised by code that fills or sets the selector.
+// Change is raised for each choice the person makes, even of the entry already chosen, for each
+// move of the arrow keys to another entry, and for the text typed, pasted or cut. It is never
+// raised by code that fills or sets the selector.
 class TComboBox : public QComboBox, public TComponent {
     Q_OBJECT
     // The text shown before anything is chosen; it selects no entry, even when it equals one.
@@ -29,6 +30,7 @@ public:
     void setText(const QString &text);
 
     void Loaded() override;
+    void showPopup() override;
 
 signals:
     void Change(QObject *Sender);
@@ -38,7 +40,6 @@ private:
     void typed();
 
     QString startText;
-    int lastReported = -1; // the entry the last Change announced
 };
 
 } // namespace platform

@@ -6,19 +6,40 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleHints>
+#include <QStyleOption>
 #include <qdrawutil.h>
 
 namespace platform {
 
 namespace {
+
 constexpr int BevelWidth = 2;
-}
+
+// Qt shows the caret of a field whose text gets selected, focus or not (a copy selects the code
+// after the copy button took the focus); here a field without the focus has a caret of no width.
+class CaretOnlyWithFocus : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        // The field asks with its own style option, which says whether it has the focus.
+        if (metric == PM_TextCursorWidth && option && !(option->state & State_HasFocus))
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 TLMDEdit::TLMDEdit(QWidget *parent)
     : QLineEdit(parent)
     , desktopFlashTime(QGuiApplication::styleHints()->cursorFlashTime())
 {
+    auto *style = new CaretOnlyWithFocus;
+    style->setParent(this);
+    setStyle(style);
     setFrame(false);
     setAlignment(Qt::AlignCenter);
     setContentsMargins(BevelWidth, BevelWidth, BevelWidth, BevelWidth);

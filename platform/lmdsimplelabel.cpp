@@ -23,14 +23,27 @@ void TLMDSimpleLabel::setFontColor(const QColor &colour)
     setPalette(colours);
 }
 
+void TLMDSimpleLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (!enabled) {
+        event->ignore();
+        return;
+    }
+    TLabel::mousePressEvent(event);
+}
+
 void TLMDSimpleLabel::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (!enabled) {
+        event->ignore();
+        return;
+    }
     TLabel::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->pos()) || link.isEmpty())
         return;
     ShellOpen(link, this, [this] {
         link.clear();
-        setEnabled(false);
+        SetEnabled(false);
     });
 }
 

@@ -50,8 +50,8 @@ void TPictureView::ShowPicture(const TJPEGImage *picture)
 void TPictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    qDrawShadeRect(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1,
-                   /*midLineWidth=*/0);
+    // One sunken line: shadow above and left, light below and right.
+    qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/true, /*lineWidth=*/1);
     if (!bitmap)
         return;
     // Drawn in device pixels, so that at any scale each pixel takes one source pixel and none is

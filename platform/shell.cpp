@@ -5,11 +5,26 @@
 
 namespace platform {
 
+namespace {
+
+// The opener that has not answered yet. It belongs to no window: it may outlive the window (a
+// mail program that stays open) and must not be killed with it, so a program that ends before
+// it answered leaves it running.
+QProcess *waiting = nullptr;
+
+} // namespace
+
+bool ShellOpening()
+{
+    return waiting != nullptr;
+}
+
 void ShellOpen(const QString &link, QObject *context, std::function<void()> onFailure)
 {
-    // Without a parent: the opener may outlive the window (a mail program that stays open), and
-    // must not be killed with it.
+    if (waiting)
+        return;
     auto *opener = new QProcess;
+    waiting = opener;
     opener->setProgram(QStringLiteral("xdg-open"));
     opener->setArguments({link});
     opener->setStandardInputFile(QProcess::nullDevice());
@@ -17,22 +32,20 @@ void ShellOpen(const QString &link, QObject *context, std::function<void()> onFa
     opener->setStandardErrorFile(QProcess::nullDevice());
 
     const QPointer<QObject> guard(context);
-    const auto failed = [guard, onFailure] {
-        if (guard && onFailure)
+    const auto answered = [opener, guard, onFailure](bool failed) {
+        waiting = nullptr;
+        opener->deleteLater();
+        if (failed && guard && onFailure)
             onFailure();
     };
     QObject::connect(opener, &QProcess::errorOccurred, opener,
-                     [opener, failed](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return; // a crash is also reported by finished
-                         failed();
-                         opener->deleteLater();
+                     [answered](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             answered(true); // a crash is reported by finished
                      });
     QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, failed](int exitCode, QProcess::ExitStatus status) {
-                         if (status != QProcess::NormalExit || exitCode != 0)
-                             failed();
-                         opener->deleteLater();
+                     [answered](int exitCode, QProcess::ExitStatus status) {
+                         answered(status != QProcess::NormalExit || exitCode != 0);
                      });
     opener->start();
 }

@@ -1,9 +1,11 @@
 // Checks the built-in sound clips: the exact MS ADPCM layout the player
-// expects, and that each one decodes to a sound that is loud but not clipped.
+// expects, and that each one decodes to a sound that is not clipped, starts and
+// ends without a click, and is about as loud as every other clip.
 
 #include "embedded.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -151,20 +153,50 @@ TEST_P(ClipFile, HasTheExactAdpcmLayout)
     }
 }
 
-TEST_P(ClipFile, DecodesLoudWithoutClipping)
+double dbfs(double amplitude)
+{
+    return 20 * std::log10(std::max(amplitude, 1.0) / 32768.0);
+}
+
+double peakDb(const std::vector<std::int16_t> &pcm, std::size_t from, std::size_t to)
+{
+    int peak = 0;
+    for (std::size_t i = from; i < to; ++i)
+        peak = std::max(peak, std::abs(int(pcm[i])));
+    return dbfs(peak);
+}
+
+// The level of what is heard: the RMS of the 20 ms windows above -45 dBFS, so that
+// the pauses between words do not make a clip count as quieter than it sounds.
+double soundingDb(const std::vector<std::int16_t> &pcm)
+{
+    constexpr std::size_t window = kRate / 50;
+    const double floor = 32768.0 * std::pow(10.0, -45.0 / 20);
+    double sum = 0;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at + window <= pcm.size(); at += window) {
+        double w = 0;
+        for (std::size_t i = at; i < at + window; ++i)
+            w += double(pcm[i]) * pcm[i];
+        if (std::sqrt(w / window) > floor) {
+            sum += w;
+            count += window;
+        }
+    }
+    return count ? dbfs(std::sqrt(sum / static_cast<double>(count))) : -999.0;
+}
+
+TEST_P(ClipFile, DecodesAudibleWithoutClipping)
 {
     const Clip &c = GetParam();
     const auto pcm = decode(Embedded(clipPath(c)));
     ASSERT_EQ(static_cast<int>(pcm.size()), decodableSamples(c.samples));
 
-    int peak = 0;
     int railHits = 0;
-    for (const std::int16_t s : pcm) {
-        peak = std::max(peak, std::abs(int(s)));
+    for (const std::int16_t s : pcm)
         railHits += s == 32767 || s == -32768;
-    }
     EXPECT_EQ(railHits, 0) << "clipped";
-    EXPECT_GE(20 * std::log10(peak / 32768.0), -3.0) << "peak should sit near full scale";
+    EXPECT_GE(soundingDb(pcm), -20.0) << "too quiet to hear beside other sounds";
 
     // Sound, not one word and then silence: most 50 ms windows are audible.
     constexpr std::size_t window = kRate / 20;
@@ -180,12 +212,36 @@ TEST_P(ClipFile, DecodesLoudWithoutClipping)
         << audible << " of " << windows << " windows audible";
 }
 
+// A clip that starts on a loud sample is heard as a click before it; one that is
+// still sounding at its last sample is heard as cut off.
+TEST_P(ClipFile, FadesInAndDiesAwayWithinItsLength)
+{
+    const auto pcm = decode(Embedded(clipPath(GetParam())));
+    ASSERT_GT(pcm.size(), std::size_t{kRate});
+    EXPECT_LE(peakDb(pcm, 0, kRate * 3 / 1000), -40.0) << "peak in the first 3 ms";
+    EXPECT_LE(peakDb(pcm, pcm.size() - kRate / 20, pcm.size()), -50.0) << "peak in the last 50 ms";
+}
+
 INSTANTIATE_TEST_SUITE_P(Clips, ClipFile, testing::ValuesIn(kClips), [](const auto &row) {
     std::string name;
     for (const char *p = row.param.file + 3; *p && *p != '.'; ++p)
         name += *p == '-' ? '_' : *p;
     return name;
 });
+
+// Played one after another, no clip may sound much louder than the one before.
+TEST(Clips, ShareOneLoudness)
+{
+    double quietest = 0, loudest = -999;
+    std::string levels;
+    for (const Clip &c : kClips) {
+        const double level = soundingDb(decode(Embedded(clipPath(c))));
+        quietest = std::min(quietest, level);
+        loudest = std::max(loudest, level);
+        levels += std::string(c.file) + " " + std::to_string(level) + " dBFS\n";
+    }
+    EXPECT_LE(loudest - quietest, 3.0) << levels;
+}
 
 TEST(Clips, AreAllDifferent)
 {

@@ -11,12 +11,14 @@
 #include "platform/label.h"
 #include "platform/lmdedit.h"
 #include "platform/lmdsimplelabel.h"
+#include "platform/shell.h"
 #include "window.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -428,27 +430,153 @@ private slots:
         QVERIFY(!w.Button1->isEnabled());
     }
 
-    void choosingTheSameEntryAgainIsNoChange()
+    // The selector's change contract, step by step in the sound selector. Steps: "open" the
+    // list; "down", "up", "return", "escape" in the open list; "click N" or "hover N" on entry N
+    // of the open list; "field down" in the closed selector; "type" a character.
+    void selectorRaisesChangeForEachChoice_data()
+    {
+        QTest::addColumn<int>("given"); // the entry chosen before, -1 for none
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("position");
+        const auto row = [](const char *name, int given, const char *steps, int changes,
+                            int position) {
+            QTest::newRow(name) << given << QString::fromLatin1(steps).split(QLatin1Char(','))
+                                << changes << position;
+        };
+        row("another entry clicked in the list", 4, "click 3", 1, 3);
+        row("the chosen entry clicked again in the list", 4, "click 4", 1, 4);
+        row("Down in the open list chooses at once", 4, "open,down", 1, 5);
+        row("each Down and Up in the open list", 4, "open,down,down,up", 3, 5);
+        row("Down in the open list from no entry", -1, "open,down", 1, 0);
+        row("Return after Down chooses once more", 4, "open,down,return", 2, 5);
+        row("Escape after Down keeps the choice", 4, "open,down,escape", 1, 5);
+        row("the pointer over the open list only highlights", 4, "open,hover 7,escape", 0, 4);
+        row("Down past the last entry in the open list", 20, "open,down,escape", 0, 20);
+        row("Down in the closed field", 4, "field down", 1, 5);
+        row("Down past the last entry in the closed field", 20, "field down", 0, 20);
+        row("typing", 4, "type", 1, -1);
+    }
+
+    void selectorRaisesChangeForEachChoice()
+    {
+        QFETCH(int, given);
+        QFETCH(QStringList, steps);
+        QFETCH(int, changes);
+        QFETCH(int, position);
+        TForm1 &w = Open();
+        platform::TComboBox *selector = w.ComboBox2;
+        Press(selector, Qt::Key_Down, given + 1);
+        QCOMPARE(selector->ItemIndex(), given);
+        QSignalSpy spy(selector, &platform::TComboBox::Change);
+        QAbstractItemView *list = selector->view();
+        for (const QString &step : steps) {
+            const int entry = step.section(QLatin1Char(' '), 1).toInt();
+            const QRect item = list->visualRect(list->model()->index(entry, 0));
+            if (step == QLatin1String("open")) {
+                selector->showPopup();
+                QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            } else if (step == QLatin1String("down")) {
+                QTest::keyClick(list, Qt::Key_Down);
+            } else if (step == QLatin1String("up")) {
+                QTest::keyClick(list, Qt::Key_Up);
+            } else if (step == QLatin1String("return")) {
+                QTest::keyClick(list, Qt::Key_Return);
+            } else if (step == QLatin1String("escape")) {
+                QTest::keyClick(list, Qt::Key_Escape);
+            } else if (step.startsWith(QLatin1String("click"))) {
+                windowtest::ChooseWithMouse(selector, entry);
+            } else if (step.startsWith(QLatin1String("hover"))) {
+                QTest::mouseMove(list->viewport(), item.center());
+                QTRY_COMPARE(list->currentIndex().row(), entry); // the highlight moved
+            } else if (step == QLatin1String("field down")) {
+                Press(selector, Qt::Key_Down);
+            } else if (step == QLatin1String("type")) {
+                Type(selector, QStringLiteral("x"));
+            } else {
+                QFAIL(qPrintable(step));
+            }
+        }
+        QCOMPARE(spy.count(), changes);
+        QCOMPARE(selector->ItemIndex(), position);
+        if (position >= 0)
+            QCOMPARE(selector->Text(), selector->itemText(position));
+        selector->hidePopup();
+    }
+
+    // The arrow keys in the open list choose as they go: the text, the preview and the code
+    // follow each press, before the list is closed.
+    void openListFollowsEachArrowKey()
     {
         TForm1 &w = Open();
-        windowtest::ChooseWithMouse(w.ComboBox2, 4);
-        QSignalSpy changes(w.ComboBox2, &platform::TComboBox::Change);
-        windowtest::ChooseWithMouse(w.ComboBox2, 4);
-        QCOMPARE(changes.count(), 0);
-        windowtest::ChooseWithMouse(w.ComboBox2, 3);
-        QCOMPARE(changes.count(), 1);
+        w.ComboBox1->showPopup();
+        QAbstractItemView *list = w.ComboBox1->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        for (int step : {0, 1, 2, 3, 2, 1}) {
+            QTest::keyClick(list, step >= w.ComboBox1->ItemIndex() ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(list->isVisible());
+            QCOMPARE(w.ComboBox1->ItemIndex(), step);
+            QCOMPARE(w.ComboBox1->Text(), w.ComboBox1->itemText(step));
+            QCOMPARE(w.image1->ListIndex(), step);
+            QCOMPARE(w.edit1->text(), ExpectedCode(PictureCode(step), QStringLiteral("0")));
+        }
+        QTest::keyClick(list, Qt::Key_Escape);
+        QCOMPARE(w.ComboBox1->ItemIndex(), 1);
+    }
+
+    // The open list is as wide as its longest entry; the field keeps its designed width.
+    void openListShowsEveryEntryWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pictures") << "ComboBox1";
+        QTest::newRow("sounds") << "ComboBox2";
+    }
+
+    void openListShowsEveryEntryWhole()
+    {
+        QFETCH(QString, name);
+        TForm1 &w = Open();
+        auto *selector = w.findChild<platform::TComboBox *>(name);
+        selector->showPopup();
+        QAbstractItemView *list = selector->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        for (int i = 0; i < selector->count(); ++i) {
+            const QModelIndex index = list->model()->index(i, 0);
+            QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(index).width(),
+                     qPrintable(selector->itemText(i)));
+        }
+        QVERIFY(list->window()->width() >= selector->width());
+        selector->hidePopup();
+        QCOMPARE(selector->size(), QSize(145, 21));
+    }
+
+    // After a hand edit, a change of either selector writes a fresh code, even when it is the
+    // picture already shown chosen once more.
+    void selectorChangeReplacesAHandEdit_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a sound chosen") << "sound"
+                                        << "(4404C)";
+        QTest::newRow("the shown picture chosen again") << "picture"
+                                                        << "(44008)";
     }
 
     void selectorChangeReplacesAHandEdit()
     {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
         TForm1 &w = Open();
         Press(w.ComboBox1, Qt::Key_Down, 6);
         w.edit1->setFocus();
         w.edit1->end(false);
         QTest::keyClicks(w.edit1, QStringLiteral(" hello"));
         QCOMPARE(w.edit1->text(), QStringLiteral("(44008) hello"));
-        Press(w.ComboBox2, Qt::Key_Down, 5);
-        QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
+        if (how == QLatin1String("sound"))
+            Press(w.ComboBox2, Qt::Key_Down, 5);
+        else
+            windowtest::ChooseWithMouse(w.ComboBox1, 5);
+        QCOMPARE(w.edit1->text(), expected);
     }
 
     // The typical use: "Heart", then "Tada", then the copy button.
@@ -530,17 +658,34 @@ private slots:
         QVERIFY(!w.edit1->hasSelectedText());
     }
 
-    void selectionIsHiddenWhileTheFieldHasNoFocus()
+    // Without the focus the field draws neither its caret nor its selection: after the copy
+    // button took the focus, the field looks as it did before it ever had it.
+    void caretAndSelectionAreDrawnOnlyWithTheFocus()
     {
         TForm1 &w = Open();
         Press(w.ComboBox1, Qt::Key_Down, 6);
+        const QImage unfocused = w.edit1->grab().toImage();
+        const auto looks = [&](const QImage &expected, int ms) {
+            QImage drawn;
+            for (int waited = 0; waited <= ms; waited += 100) {
+                drawn = w.edit1->grab().toImage();
+                if (drawn != expected)
+                    return false;
+                QTest::qWait(100);
+            }
+            return true;
+        };
+
+        QTest::mouseClick(w.edit1, Qt::LeftButton);
+        QVERIFY(w.edit1->hasFocus());
+        QVERIFY(!looks(unfocused, 1200)); // the caret blinks
         QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+        QVERIFY(!w.edit1->hasFocus());
         QCOMPARE(w.edit1->selectedText(), QStringLiteral("(44008)"));
-        const QPalette hidden = w.edit1->palette();
-        QCOMPARE(hidden.color(QPalette::Highlight), hidden.color(QPalette::Base));
+        QCOMPARE(w.edit1->cursorPosition(), 7);
+        QVERIFY(looks(unfocused, 1200));
         w.edit1->setFocus();
-        const QPalette shown = w.edit1->palette();
-        QVERIFY(shown.color(QPalette::Highlight) != shown.color(QPalette::Base));
+        QVERIFY(w.edit1->grab().toImage() != unfocused); // the selection shows again
     }
 
     // Clicks that land on no enabled component are the window's own.
@@ -569,7 +714,8 @@ private slots:
     }
 
     // The credit opens its mail link with the desktop's opener, here a stand-in on PATH that
-    // notes what it was given and answers with the status it is told to.
+    // notes what it was given, waits until the test releases it, and answers with the status it
+    // is told to. While it has not answered, more clicks start no other opener.
     void authorLinkAsksTheDesktopToOpenTheMailLink_data()
     {
         QTest::addColumn<int>("status");
@@ -586,38 +732,72 @@ private slots:
         QFETCH(bool, stillLinked);
         QTemporaryDir bin;
         const QString noted = bin.filePath(QStringLiteral("opened"));
+        const QString release = bin.filePath(QStringLiteral("release"));
         QFile opener(bin.filePath(QStringLiteral("xdg-open")));
         QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n%2\n")
-                         .arg(noted, status == -2 ? QStringLiteral("exec sleep 30")
-                                     : status < 0 ? QStringLiteral("kill -SEGV $$")
-                                                  : QStringLiteral("exit %1").arg(status))
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n"
+                                    "while [ ! -e '%2' ]; do sleep 0.02; done\n%3\n")
+                         .arg(noted, release,
+                              status < 0 ? QStringLiteral("kill -SEGV $$")
+                                         : QStringLiteral("exit %1").arg(status))
                          .toUtf8());
         opener.close();
         opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toUtf8() + ':' + path);
+        // Whatever happens below, the opener is let go and the PATH given back.
+        struct Restore {
+            QString release;
+            QByteArray path = qgetenv("PATH");
+            ~Restore()
+            {
+                QFile(release).open(QIODevice::WriteOnly);
+                if (!QTest::qWaitFor([] { return !platform::ShellOpening(); }, 5000))
+                    qWarning("the stand-in opener did not answer");
+                qputenv("PATH", path);
+            }
+        } restore{release};
+        qputenv("PATH", bin.path().toUtf8() + ':' + restore.path);
+        const auto openers = [&noted] {
+            QFile file(noted);
+            return file.open(QIODevice::ReadOnly)
+                       ? QString::fromUtf8(file.readAll())
+                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                       : QStringList();
+        };
+        const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
 
         TForm1 &w = Open();
-        const QString link = w.LMDSimpleLabel1->Link();
+        platform::TLMDSimpleLabel *label = w.LMDSimpleLabel1;
+        const QString link = label->Link();
         QVERIFY(link.startsWith(QStringLiteral("mailto:")));
         QSignalSpy clicks(&w, &TForm1::Click);
-        QTest::mouseClick(w.LMDSimpleLabel1, Qt::LeftButton);
-        QTRY_VERIFY(QFile::exists(noted));
-        QFile received(noted);
-        QVERIFY(received.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(received.readAll()), link + QLatin1Char('\n'));
-        QTest::qWait(200); // the opener's answer
-        qputenv("PATH", path);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTRY_COMPARE(openers(), QStringList{link});
+        QVERIFY(platform::ShellOpening());
+        const auto files = openFiles();
+        for (int i = 0; i < 50; ++i)
+            QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(openFiles(), files);
+        QCOMPARE(clicks.count(), 0);
+        Press(w.ComboBox1, Qt::Key_Down, 6); // the window goes on meanwhile
+        QCOMPARE(w.edit1->text(), QStringLiteral("(44008)"));
 
-        QCOMPARE(w.LMDSimpleLabel1->isEnabled(), stillLinked);
-        QCOMPARE(w.LMDSimpleLabel1->Link().isEmpty(), !stillLinked);
-        QCOMPARE(w.LMDSimpleLabel1->FontColor(), QColor(Qt::blue));
-        QVERIFY(w.LMDSimpleLabel1->font().underline());
-        QCOMPARE(w.LMDSimpleLabel1->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
-                          w.LMDSimpleLabel1->geometry().center());
+        if (status != -2) {
+            QVERIFY(QFile(release).open(QIODevice::WriteOnly));
+            QTRY_VERIFY(!platform::ShellOpening());
+        }
+        QCOMPARE(label->Enabled(), stillLinked);
+        QCOMPARE(label->Link().isEmpty(), !stillLinked);
+        QCOMPARE(label->FontColor(), QColor(Qt::blue));
+        QVERIFY(label->font().underline());
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        if (status == -2)
+            return;
+        // Once answered, a click opens the link again, or falls through to the window.
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, label->geometry().center());
         QCOMPARE(clicks.count(), stillLinked ? 0 : 1);
+        QCOMPARE(platform::ShellOpening(), stillLinked);
+        if (stillLinked)
+            QTRY_COMPARE(openers().size(), 2);
     }
 
     void authorLinkWithoutAnyOpenerTurnsOff()
@@ -628,8 +808,9 @@ private slots:
         TForm1 &w = Open();
         QTest::mouseClick(w.LMDSimpleLabel1, Qt::LeftButton);
         qputenv("PATH", path);
-        QTRY_VERIFY(!w.LMDSimpleLabel1->isEnabled());
+        QTRY_VERIFY(!w.LMDSimpleLabel1->Enabled());
         QVERIFY(w.LMDSimpleLabel1->Link().isEmpty());
+        QVERIFY(!platform::ShellOpening());
     }
 
     // A failing handler is reported in a message box and the window carries on.

@@ -1,5 +1,6 @@
-// The window's sound as heard through SDL's disk driver: Play plays the chosen clip, another
-// sound entry or a click on the background stops it, and "No Sound " leaves it playing.
+// The window's sound as heard through SDL's disk driver: Play plays the chosen clip; another
+// sound entry, the same one chosen again or a click on the background stops it; "No Sound "
+// leaves it playing.
 
 #include "main/form1.h"
 #include "media/lmdwavelist.h"
@@ -108,21 +109,24 @@ private slots:
 
     void clipStopsAtOnce_data()
     {
-        QTest::addColumn<bool>("backgroundClick"); // otherwise another sound is chosen
-        QTest::newRow("another sound chosen") << false;
-        QTest::newRow("background clicked") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("another sound chosen") << "another";
+        QTest::newRow("the playing sound chosen again from the list") << "again";
+        QTest::newRow("background clicked") << "background";
     }
 
     void clipStopsAtOnce()
     {
-        QFETCH(bool, backgroundClick);
+        QFETCH(QString, how);
         TForm1 &w = Open();
         ChooseSound(w, 4);
         const std::size_t pressed = Heard().size();
         QTest::mouseClick(w.Button1, Qt::LeftButton);
         QVERIFY(Plays(Listen(800), pressed + Slack, Clip(w, 3)));
-        if (backgroundClick)
+        if (how == QLatin1String("background"))
             QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
+        else if (how == QLatin1String("again"))
+            windowtest::ChooseWithMouse(w.ComboBox2, 4);
         else
             ChooseSound(w, 3);
         const std::size_t stopped = Heard().size() + Slack;

@@ -78,12 +78,27 @@ private slots:
         const QRect inner = Inner();
         const QRect caption = w.Label6->geometry();
 
-        // The sunken frame: dark above and left, light below and right.
+        // The same sunken frame with and without a picture, one line wide: the shadow above
+        // and left, the light below and right, and right inside it the picture or the window.
         const QRect frame = w.image1->geometry();
-        QVERIFY(qGray(shot.pixel(frame.left() + 5, frame.top())) <
-                qGray(shot.pixel(frame.left() + 5, frame.bottom())));
-        QVERIFY(qGray(shot.pixel(frame.left(), frame.top() + 5)) <
-                qGray(shot.pixel(frame.right(), frame.top() + 5)));
+        const QRgb shadow = w.image1->palette().color(QPalette::Dark).rgb();
+        const QRgb light = w.image1->palette().color(QPalette::Light).rgb();
+        QVERIFY(qGray(shadow) < qGray(light));
+        for (int along : {5, 70, 130}) {
+            QCOMPARE(shot.pixel(frame.left() + along, frame.top()), shadow);
+            QCOMPARE(shot.pixel(frame.left(), frame.top() + along), shadow);
+            QCOMPARE(shot.pixel(frame.left() + along, frame.bottom()), light);
+            QCOMPARE(shot.pixel(frame.right(), frame.top() + along), light);
+        }
+        if (entry == 0) {
+            const QRgb background = shot.pixel(300, 2);
+            for (int along : {5, 130}) {
+                QCOMPARE(shot.pixel(inner.left() + along, inner.top()), background);
+                QCOMPARE(shot.pixel(inner.left(), inner.top() + along), background);
+                QCOMPARE(shot.pixel(inner.left() + along, inner.bottom()), background);
+                QCOMPARE(shot.pixel(inner.right(), inner.top() + along), background);
+            }
+        }
 
         const platform::TJPEGImage *picture = w.gl1->Picture(entry);
         if (entry == 0) {

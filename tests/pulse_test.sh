@@ -2,7 +2,8 @@
 # Plays "Tada" through a real sound server: a private PulseAudio daemon with a null sink, whose
 # monitor is recorded with parec. The recording must hold the clip: about twelve seconds of sound.
 # Then the faults: a server that goes away in the middle of a clip, and one that is missing when
-# the first clip is played and appears later.
+# the first clip is played and appears later. Last, the same with the driver the program picks
+# itself: the press after a failed one is heard, and nothing is printed on the terminal.
 set -u
 playclip=$1
 soundlevel=$2
@@ -25,7 +26,11 @@ start_server() {
         -L "module-null-sink sink_name=capture" \
         --log-target="file:$work/pulse.log" >/dev/null 2>&1 &
     server=$!
-    for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+    for _ in $(seq 200); do
+        kill -0 "$server" 2>/dev/null || fail "the PulseAudio daemon ended at its start"
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.05
+    done
     pactl info >/dev/null 2>&1 || fail "the PulseAudio daemon did not start"
 }
 stop_server() { kill "$server"; wait "$server" 2>/dev/null; server=; }
@@ -68,3 +73,43 @@ record later
 timeout 30 tail --pid="$player" -f /dev/null || fail "the player hung"
 wait "$player" || fail "the player failed"
 stop_recording later 8 13
+
+# The program's own choice of driver from here on, as on a desktop, with the server that runs.
+unset SDL_AUDIODRIVER
+quiet() { [[ ! -s $work/$1.err ]] || fail "$1: the player printed: $(head -n 3 "$work/$1.err")"; }
+waitfor() { for _ in $(seq 400); do [[ -e $1 ]] && return; sleep 0.05; done; fail "no $1"; }
+
+record desktop
+timeout 30 "$playclip" 12 2>"$work/desktop.err" || fail "playclip failed with $?"
+sleep 0.5
+stop_recording desktop 1 3.5
+quiet desktop
+
+# The server goes away during Yippi, a press fails, the server comes back: the next press is heard
+# at once, not seconds later.
+"$playclip" 0 wait:"$work/down" 0 mark:"$work/failed" wait:"$work/up" 12 2>"$work/back.err" &
+player=$!
+sleep 1
+stop_server
+touch "$work/down"
+waitfor "$work/failed"
+start_server
+record back
+touch "$work/up"
+timeout 30 tail --pid="$player" -f /dev/null || fail "the player hung"
+wait "$player" || fail "the player failed"
+stop_recording back 1 3.5
+quiet back
+
+# No server at the first press; it appears, and the next press is heard.
+stop_server
+"$playclip" 12 mark:"$work/failed2" wait:"$work/up2" 12 2>"$work/appears.err" &
+player=$!
+waitfor "$work/failed2"
+start_server
+record appears
+touch "$work/up2"
+timeout 30 tail --pid="$player" -f /dev/null || fail "the player hung"
+wait "$player" || fail "the player failed"
+stop_recording appears 1 3.5
+quiet appears

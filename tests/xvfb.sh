@@ -18,9 +18,10 @@ export DISPLAY=:$(head -n 1 "$work/displayfd")
 export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-# Starts the program and waits for its window; sets app (its process) and window (its id).
+# Starts the program (with any arguments given after it) and waits for its window; sets app
+# (its process) and window (its id).
 start_program() {
-    "$1" >"$work/out" 2>&1 &
+    "$@" >"$work/out" 2>&1 &
     app=$!
     pids+=("$app")
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Plim-Sms codegenerator$' |

@@ -1,5 +1,5 @@
 // The sound backend on SDL2 audio: decodes WAVE images (Microsoft ADPCM among them) and plays
-// them through whatever SDL finds, PipeWire, PulseAudio or ALSA.
+// them through the desktop's sound server, or ALSA where none runs.
 
 #include "platform/soundbackend.h"
 
@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <dlfcn.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -23,6 +25,58 @@ SDL_AudioDeviceID device = 0;
 SDL_AudioSpec deviceSpec{};
 
 void Quiet(void *, int, SDL_LogPriority, const char *) {}
+void QuietAlsa(const char *, int, const char *, int, const char *, ...) {}
+
+// ALSA's library prints its complaints on standard error ("Unknown PCM default", "underrun
+// occurred"); its error handler is replaced before SDL uses it. The library stays loaded, so SDL
+// gets this same copy of it.
+void SilenceAlsa()
+{
+    static bool silenced = false;
+    if (silenced)
+        return;
+    silenced = true;
+    void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
+    using SetHandler = int (*)(Handler);
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(QuietAlsa);
+}
+
+bool DriverChosen()
+{
+    const char *chosen = SDL_getenv("SDL_AUDIODRIVER");
+    return chosen && *chosen;
+}
+
+// Starts SDL's audio afresh: on the driver the person chose, or else on the desktop's sound
+// server (PulseAudio, or PipeWire through its PulseAudio service), and on ALSA only where no
+// server runs.
+bool StartAudio()
+{
+    if (SDL_WasInit(SDL_INIT_AUDIO))
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (DriverChosen()) {
+        if (SDL_strstr(SDL_getenv("SDL_AUDIODRIVER"), "alsa"))
+            SilenceAlsa();
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        return true;
+    SilenceAlsa();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+// Playing through ALSA because no sound server ran at the last start.
+bool WithoutServer()
+{
+    const char *driver = SDL_GetCurrentAudioDriver();
+    return !DriverChosen() && driver && SDL_strcmp(driver, "alsa") == 0;
+}
 
 int Start()
 {
@@ -34,10 +88,10 @@ int Start()
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     SDL_LogSetOutputFunction(Quiet, nullptr);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!StartAudio())
         return 0;
-    const int devices = SDL_GetNumAudioDevices(0);
-    return devices < 0 ? 1 : devices; // -1: no list, but the default device may open
+    // No list (-1), or an empty one, still leaves the default device to try.
+    return std::max(SDL_GetNumAudioDevices(0), 1);
 }
 
 struct WaveBuffer {
@@ -45,32 +99,41 @@ struct WaveBuffer {
     ~WaveBuffer() { SDL_FreeWAV(data); }
 };
 
-// The device opened for the clip's format; a device the sound system has lost (its server went
-// away) is replaced, and a sound system that cannot open one any more is started afresh, so
-// that sound comes back once the server does.
+struct Format {
+    int freq;
+    SDL_AudioFormat format;
+    Uint8 channels;
+    bool operator==(const Format &) const = default;
+};
+
+// The device opened for the clip's format. A device the sound system has lost (its server went
+// away) is replaced, a sound system that cannot open one is started afresh, and one that fell
+// back to ALSA tries the sound server again first, so that sound comes back with the server.
 bool OpenDevice(const SDL_AudioSpec &clip)
 {
     if (device && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) {
         SDL_CloseAudioDevice(device);
         device = 0;
     }
-    if (device && clip.freq == deviceSpec.freq && clip.format == deviceSpec.format &&
-        clip.channels == deviceSpec.channels)
+    const Format format{clip.freq, clip.format, clip.channels};
+    if (device && format == Format{deviceSpec.freq, deviceSpec.format, deviceSpec.channels})
         return true;
     if (device)
         SDL_CloseAudioDevice(device);
+    device = 0;
+    // A format that no device took right after a fresh start is the clip's fault: another one
+    // would only cost a reconnection to the sound server at every play.
+    static std::optional<Format> refused;
+    if (WithoutServer() && !StartAudio())
+        return false;
     SDL_AudioSpec wanted = clip;
     wanted.samples = DeviceFrames;
     wanted.callback = nullptr; // sound is queued
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
-    // At most one fresh start a few seconds: a clip no device can take (255 channels, say) must
-    // not cost a reconnection to the sound server every time.
-    static Uint64 restarted = 0;
-    if (!device && (restarted == 0 || SDL_GetTicks64() - restarted > 3000)) {
-        restarted = SDL_GetTicks64();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
+    if (!device && refused != format && StartAudio()) {
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
+        if (!device && SDL_GetNumAudioDevices(0) > 0)
+            refused = format;
     }
     return device != 0;
 }

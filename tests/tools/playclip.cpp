@@ -1,6 +1,7 @@
 // Plays built-in clips through the program's own sound player, each to its end, for tests
 // against a real sound server: "playclip 3" plays Tada; "playclip 12 sleep:2 3" plays Zoom,
-// waits two seconds, then plays Tada.
+// waits two seconds, then plays Tada. "mark:FILE" creates FILE, "wait:FILE" waits until it is
+// there, so that a test can act between two clips.
 #include "platform/soundplayer.h"
 
 #include <QDir>
@@ -22,6 +23,17 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "sleep:", 6) == 0) {
             std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(argv[i] + 6)));
+            continue;
+        }
+        if (std::strncmp(argv[i], "mark:", 5) == 0) {
+            QFile mark(QString::fromLocal8Bit(argv[i] + 5));
+            if (!mark.open(QIODevice::WriteOnly))
+                return 2;
+            continue;
+        }
+        if (std::strncmp(argv[i], "wait:", 5) == 0) {
+            while (!QFile::exists(QString::fromLocal8Bit(argv[i] + 5)))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             continue;
         }
         const int k = std::atoi(argv[i]);

@@ -1,9 +1,10 @@
-"""Builds the twenty sound clips from espeak-ng voices and sox synthesis.
+"""Builds the twenty sound clips from espeak-ng voices, our own formant voice and sox synthesis.
 
 Usage: clips.py TMPDIR OUTDIR [CLIP_NUMBER ...]
 """
 
 import array
+import collections
 import concurrent.futures
 import math
 import os
@@ -11,9 +12,15 @@ import subprocess
 import sys
 
 import msadpcm
+import formant
 
 WORK_RATE = 22050  # espeak-ng's own rate, so speech is not resampled twice
-PEAK_DB = -1.0
+LEVEL_DB = -16.0  # every clip's sounding part, so no sound is much louder than another
+SOUNDING_DB = -45.0  # quieter 20 ms windows are pauses, not part of what is heard
+CEILING_DB = -2.0  # peaks are limited here, with room for the coder's overshoot
+START_FADE = 0.02
+END_FADE = 0.1
+TAIL_DB = -40.0  # a recipe must have died away this far before the closing fade
 TAIL = 1.5  # room for reverb to ring out before the driver trims
 
 
@@ -59,6 +66,17 @@ class Kit:
         """Speech with a flat pitch line, ready to be shifted onto notes."""
         return self.say(f'<speak><prosody range="x-low">{text}</prosody></speak>',
                         voice=voice, pitch=pitch, speed=speed, ssml=True)
+
+    def voiced(self, samples):
+        """A file of samples made by the formant voice, at its rate."""
+        raw = self.path("voice")[:-4] + ".f32"
+        data = array.array("f", formant.peak(samples, -6))
+        if sys.byteorder != "little":
+            data.byteswap()
+        with open(raw, "wb") as f:
+            data.tofile(f)
+        return self.sox([("-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-r", str(formant.RATE),
+                          "--endian", "little", raw)], stem="voiced")
 
     def gap(self, seconds):
         return self.sox([("-n",)], ["trim", 0, seconds], stem="gap")
@@ -172,7 +190,6 @@ def yippi(k):
     return k.mix((voice, 0, 0), (sparkle, 0.05, -16), (k.fx(sparkle, "pitch", 1200), 1.4, -20))
 
 
-
 def hum(k, seconds, hz, bends, bright=0):
     """A closed-mouth hum: a buzz shaped like a nasal murmur, with its pitch line bent."""
     buzz = k.mix((k.synth(seconds, "sawtooth", hz), 0, 0), (k.synth(seconds, "sawtooth", hz * 1.004), 0, -3))
@@ -191,11 +208,14 @@ def mmmm(k):
 
 
 def oooh(k):
-    # An impressed "Ooooh!" rising and falling, then a softer echo of it.
-    base = k.sing("Ooh", "en+f3", pitch=55, speed=90)
-    a = k.stretch(base, 2.3, "bend", ".1,300,.6", ".3,-700,1.0", "fade", "h", 0.05, 0, 0.5)
-    b = k.stretch(base, 2.0, "pitch", 250, "bend", ".1,200,.5", ".2,-800,1.0", "fade", "h", 0.05, 0, 0.6)
-    return k.verb(k.fx(k.cat(a, 0.2, k.fx(b, "gain", -3)), "chorus", 0.7, 0.9, 55, 0.4, 0.25, 2, "-t"), 40)
+    # An impressed "Ooooh!": one rounded "oo", never opening to "oh" or closing to "m", that
+    # rises in wonder and falls away slowly.
+    length = 4.2
+    oo = formant.vowel(length, [(0, 230), (0.9, 330), (1.9, 265), (2.5, 290), (4.2, 185)],
+                       [(0, 0), (0.18, 0.8), (0.9, 1), (2.6, 0.8), (3.2, 0.6), (4.2, 0)],
+                       [([(0, 360)], 60), ([(0, 850)], 80), ([(0, 2650)], 150), ([(0, 3800)], 250),
+                        ([(0, 4500)], 300)], breath=0.05, vibrato=(5, 18))
+    return k.verb(k.voiced(oo), 40, 50, 40)
 
 
 def brass(k, freqs, seconds, attack=0.03, release=None):
@@ -315,32 +335,43 @@ def amen(k):
 
 
 def lalala(k):
-    # A cheerful sung "la la la" tune with a light plucked accompaniment.
+    # A cheerful sung "la la la" tune with a light plucked accompaniment, over before the
+    # clip ends so that its last note rings out.
     la = k.sing("la", "en+f3", pitch=60, speed=110)
-    tune = (("C5", .3), ("C5", .3), ("A4", .3), ("G4", .3), ("A4", .3), ("C5", .3), ("D5", .6),
-            ("E5", .3), ("D5", .3), ("C5", .3), ("A4", .3), ("C5", .8))
+    beat = 0.27
+    tune = (("C5", 1), ("C5", 1), ("A4", 1), ("G4", 1), ("A4", 1), ("C5", 1), ("D5", 2),
+            ("E5", 1), ("D5", 1), ("C5", 1), ("A4", 1), ("C5", 2.5))
     sung, t = [], 0.1
     for n, d in tune:
-        sung.append((k.tune(k.stretch(la, d * 0.92), note(n), "fade", "t", 0.02, 0, 0.06), t, 0))
-        t += d
-    plucks = [(k.synth(1.2, "pluck", note(n)), 0.1 + at, 0)
-              for at, n in ((0, "F3"), (0.6, "C4"), (1.2, "F3"), (1.8, "C4"), (2.4, "G3"), (3.0, "D4"),
-                            (3.6, "C3"), (4.2, "G3"), (4.2, "C4"))]
+        sung.append((k.tune(k.stretch(la, d * beat * 0.92), note(n), "fade", "t", 0.02, 0, 0.06 * d), t, 0))
+        t += d * beat
+    plucks = [(k.synth(1.0, "pluck", note(n)), 0.1 + at * beat, 0)
+              for at, n in ((0, "F3"), (2, "C4"), (4, "F3"), (6, "C4"), (8, "G3"), (10, "D4"),
+                            (12, "C3"), (14, "G3"), (14, "C4"))]
     return k.verb(k.mix((k.mix(*sung), 0, 0), (k.mix(*plucks), 0, -14)), 35, 50, 60)
 
 
+def wail(length, top, seed):
+    """One wail of a crying child: lips rounded for "w", opening into a wide "aah" that
+    rises, then falls as the breath runs out."""
+    w, a = (350, 900, 2700), (1050, 1650, 3200)
+    glide = 0.2
+    formants = [([(0, f), (0.03, f), (glide, t)], bw) for f, t, bw in zip(w, a, (110, 120, 180))]
+    formants += [([(0, 4200)], 250), ([(0, 4900)], 300)]
+    pitch = [(0, top * 0.74), (0.25, top), (length * 0.45, top * 0.96), (length, top * 0.64)]
+    loud = [(0, 0), (0.04, 0.5), (glide, 1), (length - 0.3, 0.85), (length, 0)]
+    return formant.vowel(length, pitch, loud, formants, breath=0.08, vibrato=(7, 35), seed=seed)
+
+
 def waah(k):
-    # A baby's crying: long "waaah" wails with gasping intakes between.
-    wa = k.sing("Waah", "en+f4", pitch=70, speed=100)
-    parts = []
-    for hz, length, bends in ((430, 1.5, [".05,300,.3", ".6,-500,.5"]),
-                              (460, 1.7, [".05,400,.3", ".7,-600,.6"]),
-                              (500, 1.2, [".05,300,.2", ".3,-300,.3", ".1,-300,.3"]),
-                              (480, 0.6, [".05,300,.15", ".15,-400,.3"])):
-        cry = k.tune(k.stretch(wa, length), hz, "bend", *bends, "overdrive", 8, "tremolo", 7, 25,
-                     "fade", "h", 0.03, 0, 0.25)
-        parts += [cry, 0.05, k.breath(0.3, 2500, -10), 0.1]
-    return k.verb(k.cat(*parts), 20, 50, 30)
+    # A child crying: long "waaah" wails, each gliding from "w" and falling, with gasps between.
+    parts, t = [], 0.05
+    for i, (length, top) in enumerate(((1.35, 520), (1.6, 550), (1.15, 500), (0.6, 480))):
+        parts.append((wail(length, top, i + 1), t))
+        t += length + 0.33
+    cry = k.voiced(formant.place(t, *[(at, x, 1) for x, at in parts]))
+    gasps = [(k.breath(0.25, 2500, -10), at - 0.3, 0) for _, at in parts[1:]]
+    return k.verb(k.mix((cry, 0, 0), *gasps), 20, 50, 30)
 
 
 def zoom(k):
@@ -355,18 +386,27 @@ def aha(k):
     # Working it out: a thoughtful "Aha...", a bright ping of an idea, then a triumphant "A-HA!".
     first = k.say("Aha.", "en+m3", pitch=45, speed=130)
     second = k.fx(k.say("Ahaa!", "en+m3", pitch=70, speed=120), "pitch", 200)
-    ping = k.mix((k.synth(2.0, "sine", note("E6")), 0, 0), (k.synth(2.0, "sine", note("B6")), 0, -8))
-    ping = k.fx(ping, "fade", "l", 0.002, 2.0, 1.95, "gain", -14)
+    ping = k.mix((k.synth(2.2, "sine", note("E6")), 0, 0), (k.synth(2.2, "sine", note("B6")), 0, -8))
+    ping = k.fx(ping, "fade", "t", 0.002, 2.2, 2.15, "gain", -14)
     return k.verb(k.mix((first, 0.1, 0), (ping, 1.0, 0), (second, 1.3, 0)), 35, 50, 60)
 
 
+def shriek(length, top, seed):
+    """A high "ee" screamed, closed by a "k": the voice stops dead, then the tongue's release
+    bursts."""
+    ee = formant.vowel(length, [(0, top * 0.8), (0.08, top), (length * 0.7, top), (length, top * 0.9)],
+                       [(0, 0), (0.03, 1), (length - 0.02, 0.9), (length, 0)],
+                       [([(0, 450)], 90), ([(0, 2900)], 150), ([(0, 3500)], 200), ([(0, 4300)], 300)],
+                       breath=0.05, vibrato=(8, 45), seed=seed)
+    ee = formant.peak(ee)
+    release = formant.peak(formant.burst(0.06, 3000, 1800, [(0, 1), (0.012, 0.5), (0.06, 0)], seed=seed + 10), -8)
+    return formant.place(length + 0.13, (0, ee, 1), (length + 0.055, release, 1))
+
+
 def eeek(k):
-    # A startled scream "Eeeeek!" that wobbles with fright, then two squeaks.
-    ee = k.sing("Eeek", "en+f4", pitch=80, speed=100)
-    scream = k.tune(k.stretch(ee, 2.3), 700, "bend", "0,400,.15", "1.3,-300,.6", "tremolo", 9, 30,
-                    "overdrive", 14, "fade", "h", 0.02, 0, 0.2)
-    squeak = k.tune(k.stretch(ee, 0.45), 950, "bend", "0,300,.1", "overdrive", 14, "fade", "h", 0.015, 0, 0.05)
-    return k.verb(k.cat(scream, 0.15, squeak, 0.1, squeak), 30, 50, 50)
+    # A fright: one shriek of "Eeeek!", then two shorter, higher "eek!"s.
+    parts = [(0.05, shriek(0.75, 1050, 1), 1), (1.25, shriek(0.3, 1250, 2), 0.8), (1.9, shriek(0.45, 1200, 3), 0.9)]
+    return k.verb(k.voiced(formant.place(2.6, *parts)), 30, 50, 50)
 
 
 def yikes(k):
@@ -409,14 +449,22 @@ def oops(k):
 
 
 def boo(k):
-    # A ghost's moaning "Boooo", wavering over a cold wind.
-    base = k.sing("Boo", "en+m3", pitch=30, speed=90)
-    moan = k.tune(k.stretch(base, 3.1), 120, "bend", ".2,300,.6", ".1,-250,.6", ".1,200,.5", ".1,-500,.8",
-                  "tremolo", 4, 20, "fade", "h", 0.05, 0, 0.8)
-    ghost = k.fx(moan, "chorus", 0.6, 0.9, 55, 0.4, 0.3, 2, "-s", "echo", 0.8, 0.7, 180, 0.35)
-    wind = k.fx(k.synth(3.6, "pinknoise"), "sinc", "250-900", "flanger", 0, 4, 0, 60, 0.2,
-                "fade", "q", 0.8, 3.6, 1.2, "gain", -16)
-    return k.verb(k.mix((ghost, 0, 0), (wind, 0, 0)), 60, 50, 80)
+    # A ghost's moaning "Boooo": lips shut for the "b", a burst as they part, then a low,
+    # rounded "oo" that swoops up and down over a cold wind.
+    length, shut = 2.9, 0.07
+    u = (310, 820, 2250, 3300, 3900)
+    start = (220, 650, 2100, 3300, 3900)
+    formants = [([(0, s0), (shut, s0), (shut + 0.08, f)], bw) for s0, f, bw in zip(start, u, (60, 80, 120, 200, 250))]
+    moan = formant.vowel(length, [(0, 95), (shut, 100), (0.6, 165), (1.2, 125), (1.8, 150), (2.9, 85)],
+                         [(0, 0), (0.02, 0.08), (shut, 0.08), (shut + 0.03, 0.7), (0.5, 1), (1.8, 0.8), (2.9, 0)],
+                         formants, breath=0.06, vibrato=(4, 30))
+    pop = formant.burst(0.02, 900, 1500, [(0, 1), (0.004, 0.6), (0.02, 0)], seed=7)
+    # The echo follows the moan only: an echoed burst would be heard as a second "b".
+    ghost = k.mix((k.fx(k.voiced(moan), "echo", 0.8, 0.7, 180, 0.25), 0, 0),
+                  (k.voiced(formant.place(0.1, (0, pop, 1))), shut, -10))
+    wind = k.fx(k.synth(3.2, "pinknoise"), "sinc", "250-900", "flanger", 0, 4, 0, 60, 0.2,
+                "fade", "q", 0.8, 3.2, 1.4, "gain", -18)
+    return k.verb(k.mix((ghost, 0, 0), (wind, 0, 0)), 50, 50, 60)
 
 
 def hmmm(k):
@@ -457,20 +505,92 @@ def slug(name):
     return name.lower().replace(" ", "-")
 
 
-def finish(src, samples, peak_db):
-    """Fits a recipe's sound to the exact sample count and peak level, as 16-bit samples."""
+def sounding_level(x):
+    """RMS in dBFS of the 20 ms windows above the sounding floor: the level a listener hears,
+    not lowered by the pauses between words."""
+    w = msadpcm.RATE // 50
+    floor = (10 ** (SOUNDING_DB / 20)) ** 2 * w
+    total = count = 0
+    for at in range(0, len(x) - w + 1, w):
+        e = sum(v * v for v in x[at:at + w])
+        if e > floor:
+            total += e
+            count += w
+    return 10 * math.log10(total / count) if count else -math.inf
+
+
+def running_min(x, reach):
+    """Minimum of x over each sample's neighbourhood of reach samples either side."""
+    out, q = [0.0] * len(x), collections.deque()
+    for i in range(len(x) + reach):
+        if i < len(x):
+            while q and x[q[-1]] >= x[i]:
+                q.pop()
+            q.append(i)
+        j = i - reach
+        if j >= 0:
+            while q[0] < j - reach:
+                q.popleft()
+            out[j] = x[q[0]]
+    return out
+
+
+def limit(x, ceiling):
+    """Holds peaks under the ceiling with a smooth gain that starts falling a few
+    milliseconds before each peak and recovers over a tenth of a second."""
+    reach = msadpcm.RATE * 3 // 1000
+    need = running_min([min(1.0, ceiling / abs(v)) if v else 1.0 for v in x], reach)
+    step = 1 / (msadpcm.RATE * 0.1)
+    for i in range(1, len(need)):
+        need[i] = min(need[i], need[i - 1] + step)
+    # A moving average over the reach stays below each peak's need, which every
+    # window around it already holds.
+    gain, acc = [], 0.0
+    width = reach + 1
+    padded = [need[0]] * (width // 2) + need + [need[-1]] * width
+    for i, g in enumerate(padded):
+        acc += g
+        if i >= width:
+            acc -= padded[i - width]
+        if i >= width - 1:
+            gain.append(acc / width)
+    return [v * g for v, g in zip(x, gain[:len(x)])]
+
+
+def finish(src, samples, name):
+    """Fits a recipe's sound to the exact sample count, one sounding level and clean ends,
+    as 16-bit samples."""
     rate = msadpcm.RATE
-    seconds = samples / rate
-    cmd = ["sox", "-R", "-D", "-V1", src, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-",
-           "highpass", 40, "rate", "-v", rate, "pad", 0, seconds, "trim", 0, f"{samples}s",
-           "fade", "h", 0, f"{samples}s", min(0.08, seconds / 20), "gain", "-n", peak_db]
+    cmd = ["sox", "-R", "-D", "-V1", src, "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-",
+           "highpass", 40, "rate", "-v", rate, "pad", 0, samples / rate, "trim", 0, f"{samples}s"]
     out = subprocess.run([str(c) for c in cmd], check=True, capture_output=True).stdout
-    pcm = array.array("h")
-    pcm.frombytes(out)
+    x = array.array("f")
+    x.frombytes(out)
     if sys.byteorder != "little":
-        pcm.byteswap()
-    assert len(pcm) == samples
-    return pcm
+        x.byteswap()
+    x = x.tolist()
+    assert len(x) == samples
+    ceiling = 10 ** (CEILING_DB / 20)
+    gain = 1.0
+    # Limiting lowers the level a little, so a few rounds bring it onto the target.
+    for _ in range(8):
+        y = [v * gain for v in x]
+        if max(map(abs, y)) > ceiling:
+            y = limit(y, ceiling)
+        miss = LEVEL_DB - sounding_level(y)
+        if abs(miss) < 0.05:
+            break
+        gain *= 10 ** (miss / 20)
+    tail = max(map(abs, y[-int(rate * END_FADE):]))
+    if 20 * math.log10(tail + 1e-12) > TAIL_DB:
+        raise RuntimeError(f"clip {name}: still sounding at {20 * math.log10(tail):.1f} dBFS when it ends")
+    # A curve that leaves zero flat: no click where the clip starts, none where it stops.
+    head, end = int(rate * START_FADE), int(rate * END_FADE)
+    for i in range(head):
+        y[i] *= (i / head) ** 3
+    for i in range(end):
+        y[-1 - i] *= (i / end) ** 3
+    return array.array("h", (max(-32768, min(32767, round(v * 32768))) for v in y))
 
 
 def level_report(pcm):
@@ -491,16 +611,11 @@ def build(tmp, outdir, number):
     folder = os.path.join(tmp, f"{number:02d}")
     os.makedirs(folder, exist_ok=True)
     kit = Kit(folder)
-    sound = recipe(kit)
-    # Coding error can push a peak past full scale; back off until it does not.
-    for peak_db in (PEAK_DB, PEAK_DB - 0.5, PEAK_DB - 1.0, PEAK_DB - 1.5):
-        pcm = finish(sound, samples, peak_db)
-        data, decoded = msadpcm.encode(pcm.tolist())
-        # Decoders round a little differently, so keep a hair below the rails.
-        if max(map(abs, decoded)) < 31800:
-            break
-    else:
-        raise RuntimeError(f"clip {number} {name}: clips however quiet it is made")
+    pcm = finish(recipe(kit), samples, name)
+    data, decoded = msadpcm.encode(pcm.tolist())
+    # Decoders round a little differently, so keep a hair below the rails.
+    if max(map(abs, decoded)) >= 31800:
+        raise RuntimeError(f"clip {number} {name}: decodes too close to full scale")
     share = level_report(decoded)
     if share < 0.5:
         raise RuntimeError(f"clip {number} {name}: only {share:.0%} of it is audible")
