@@ -164,16 +164,61 @@ void TComboBox::SetBounds(int left, int top, int width, int height)
     MoveWindow(Handle(), left, top, width, height + 8 * (row > 0 ? row : 13) + 2, TRUE);
 }
 
-void TComboBox::Command(WORD code)
+void TComboBox::Loaded()
 {
-    if (code == CBN_SELCHANGE)
-        itemIndex = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
-    else if (code == CBN_EDITCHANGE)
-        itemIndex = -1;
-    else
-        return;
+    // Wide enough for the longest entry, and never narrower than the field.
+    const HDC dc = GetDC(Handle());
+    const HGDIOBJ old = SelectObject(dc, Font());
+    int widest = 0;
+    for (int i = 0; i < rows; ++i) {
+        std::wstring text(static_cast<std::size_t>(SendMessageW(Handle(), CB_GETLBTEXTLEN, i, 0)),
+                          L'\0');
+        SendMessageW(Handle(), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        widest = std::max<int>(widest, size.cx);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(Handle(), dc);
+    const int width = widest + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + 6;
+    SendMessageW(Handle(), CB_SETDROPPEDWIDTH, std::max<int>(width, bounds.right - bounds.left), 0);
+}
+
+void TComboBox::Changed()
+{
     if (Change)
         Raise([this] { Change(this); });
+}
+
+void TComboBox::Command(WORD code)
+{
+    switch (code) {
+    case CBN_DROPDOWN:
+        movedInList = false;
+        break;
+    case CBN_SELCHANGE:
+        itemIndex = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+        movedInList = SendMessageW(Handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
+        Changed();
+        break;
+    case CBN_SELENDOK:
+        // The entry already chosen, chosen again from the list, is a choice too.
+        if (!movedInList && SendMessageW(Handle(), CB_GETDROPPEDSTATE, 0, 0)) {
+            const auto chosen = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+            if (chosen >= 0) {
+                itemIndex = chosen;
+                Changed();
+            }
+        }
+        movedInList = false;
+        break;
+    case CBN_EDITCHANGE:
+        itemIndex = -1;
+        Changed();
+        break;
+    default:
+        break;
+    }
 }
 
 // TLMDEdit

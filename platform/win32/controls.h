@@ -68,9 +68,11 @@ private:
 };
 
 // An editable drop-down selector whose position says whether its text is a chosen entry:
-// ItemIndex() is the chosen entry, or -1 while the text is the starting text or was typed.
-// Change is raised for each change the person makes (CBN_SELCHANGE, CBN_EDITCHANGE), never by
-// code that fills or sets the selector.
+// ItemIndex() is the chosen entry, or -1 while the text is the starting text or was typed. The
+// open list is as wide as its longest entry.
+// Change is raised for each choice the person makes, even of the entry already chosen, for each
+// move of the arrow keys to another entry, and for the text typed (CBN_SELCHANGE, CBN_SELENDOK,
+// CBN_EDITCHANGE); never by code that fills or sets the selector.
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TForm &owner);
@@ -82,12 +84,16 @@ public:
 
     void SetBounds(int left, int top, int width, int height) override;
     void Command(WORD code) override;
+    void Loaded() override;
 
     TNotifyEvent Change;
 
 private:
+    void Changed();
+
     int itemIndex = -1;
     int rows = 0;
+    bool movedInList = false; // the selection changed while the list was open
 };
 
 // A single-line field with centred text on white in a sunken bevel. While it has the focus the
