@@ -1,0 +1,36 @@
+# Lays out the page in DIST beside the module: its own files, the catalogue's media and the
+# icons, then the service worker with the list of all of them and a version made from their
+# contents, so that any change brings a new worker and a fresh store on the next visit.
+string(REPLACE "," ";" PAGE_FILES "${PAGE_FILES}")
+string(REPLACE "," ";" MEDIA_FILES "${MEDIA_FILES}")
+foreach(name IN LISTS PAGE_FILES)
+    if(name STREQUAL "index.html")
+        configure_file(${SOURCE}/${name} ${DIST}/${name} @ONLY)
+    else()
+        configure_file(${SOURCE}/${name} ${DIST}/${name} COPYONLY)
+    endif()
+endforeach()
+foreach(name IN LISTS MEDIA_FILES)
+    configure_file(${ASSETS}/${name} ${DIST}/${name} COPYONLY)
+endforeach()
+# The copy glyph without the background the window keys out: the page draws it transparent.
+file(READ ${ASSETS}/glyph/src/copy.svg glyph)
+string(REGEX REPLACE "<rect width=\"20\" height=\"20\" fill=\"#808000\"/>" "" glyph "${glyph}")
+file(WRITE ${DIST}/copy.svg "${glyph}")
+foreach(size 32 192 512)
+    configure_file(${ASSETS}/icon/icon-${size}.png ${DIST}/icons/icon-${size}.png COPYONLY)
+endforeach()
+
+set(stored ${PAGE_FILES} copy.svg plimsms.js plimsms.wasm icons/icon-32.png icons/icon-192.png
+           icons/icon-512.png ${MEDIA_FILES})
+set(digests "")
+set(list "")
+foreach(name IN LISTS stored)
+    file(SHA256 ${DIST}/${name} digest)
+    string(APPEND digests "${name} ${digest}\n")
+    string(APPEND list "  '${name}',\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 VERSION)
+set(FILES "  './',\n${list}")
+configure_file(${SOURCE}/sw.js ${DIST}/sw.js @ONLY)

@@ -1,0 +1,135 @@
+// What the page asks of the core, as plain C functions for the WebAssembly module. The page's
+// script only wires its controls to these: the entries, their media files, the composer's state
+// and the code come from here, as do the decoded clips and the preview's stretched pixels.
+
+#include "code/smscode.h"
+#include "code/tables.h"
+#include "web/msadpcm.h"
+#include "web/stretch.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The catalogue's media files, relative to the page; "" for an entry without one.
+constexpr const char *kPictureFiles[] = {
+#include "picture_files.inc"
+};
+constexpr const char *kClipFiles[] = {
+#include "clip_files.inc"
+};
+
+// The window's state: the two stored codes, the picture weight and the sound position.
+std::string PictureCode = "00";
+std::string SoundCode = "0";
+int PictureWeight = 0;
+int SoundPosition = -1;
+std::string Code;
+
+web::DecodedWave Clip;
+
+const char *Compose()
+{
+    Code = code::ComposeCodeText(PictureCode, SoundCode, SoundPosition, PictureWeight);
+    return Code.c_str();
+}
+
+std::string Text;
+
+const char *Terminated(std::string_view text)
+{
+    Text.assign(text);
+    return Text.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+int plimsms_picture_count()
+{
+    return static_cast<int>(code::PictureTable().size());
+}
+int plimsms_sound_count()
+{
+    return static_cast<int>(code::SoundTable().size());
+}
+
+// Entry texts, valid until the next call that returns a text.
+const char *plimsms_picture_text(int position)
+{
+    return Terminated(code::PictureTable()[static_cast<std::size_t>(position)].Text);
+}
+const char *plimsms_sound_text(int position)
+{
+    return Terminated(code::SoundTable()[static_cast<std::size_t>(position)].Text);
+}
+
+const char *plimsms_picture_file(int position)
+{
+    return position >= 0 && position < static_cast<int>(std::size(kPictureFiles))
+               ? kPictureFiles[position]
+               : "";
+}
+// The clip of sound position k > 0 is clip k - 1.
+const char *plimsms_clip_file(int clip)
+{
+    return clip >= 0 && clip < static_cast<int>(std::size(kClipFiles)) ? kClipFiles[clip] : "";
+}
+
+// The window's state as it opens: both selectors at their starting texts.
+void plimsms_start()
+{
+    PictureCode = "00";
+    SoundCode = "0";
+    PictureWeight = 0;
+    SoundPosition = -1;
+}
+
+// The picture selector's change: the code it leaves, valid until the next change.
+const char *plimsms_picture_change(int position)
+{
+    const code::PictureLookupResult picture = code::PictureLookup(position);
+    PictureWeight = picture.Weight;
+    PictureCode = picture.Code;
+    return Compose();
+}
+
+const char *plimsms_sound_change(int position)
+{
+    SoundPosition = position;
+    SoundCode = code::SoundLookup(position);
+    return Compose();
+}
+
+// Decodes a WAVE image; 0 when it is not one the window could play. The samples stay until the
+// next call.
+int plimsms_clip_decode(const std::uint8_t *wave, std::size_t size)
+{
+    return web::DecodeMsAdpcm(wave, size, Clip) ? 1 : 0;
+}
+const std::int16_t *plimsms_clip_samples()
+{
+    return Clip.Samples.data();
+}
+int plimsms_clip_sample_count()
+{
+    return static_cast<int>(Clip.Samples.size());
+}
+int plimsms_clip_channels()
+{
+    return Clip.Channels;
+}
+int plimsms_clip_rate()
+{
+    return Clip.Rate;
+}
+
+void plimsms_stretch(const std::uint32_t *from, int fromWidth, int fromHeight, std::uint32_t *to,
+                     int toWidth, int toHeight)
+{
+    web::StretchNearest(from, fromWidth, fromHeight, to, toWidth, toHeight);
+}
+
+} // extern "C"

@@ -1,0 +1,420 @@
+// The page as a person uses it, in headless Chromium (and the composing cases in Firefox ESR
+// where it runs headless here), held to what the window and plimsms-code do.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import {
+  code, dist, launchChromium, launchFirefox, nativeTool, openPage, startServer, stopServer,
+} from './harness.mjs';
+
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+let chromium;
+let site;
+const work = mkdtempSync(join(tmpdir(), 'plimsms-web-test-'));
+
+// What plimsms-code prints for each picture and sound position.
+const expectedCodes = [];
+
+before(async () => {
+  for (let p = 0; p < 12; p++) {
+    expectedCodes.push([]);
+    for (let s = 0; s < 21; s++) expectedCodes[p].push(plimsmsCode(p, s));
+  }
+  chromium = await launchChromium();
+  site = await startServer();
+});
+after(async () => {
+  await chromium?.close();
+  if (site) await stopServer(site);
+  rmSync(work, { recursive: true, force: true });
+});
+
+// Each test gets a fresh profile-less context: no worker, store or permission carries over.
+async function fresh() {
+  return chromium.createBrowserContext();
+}
+
+function plimsmsCode(picture, sound) {
+  return execFileSync(nativeTool('cli/plimsms-code'), [String(picture), String(sound)],
+    { encoding: 'utf8' }).trim();
+}
+
+// Every pair, in both orders of choosing, against plimsms-code; the page's starting state and
+// the Play button as the window sets them.
+async function composesEveryPair(page) {
+  assert.equal(await code(page), '');
+  assert.equal(await page.$eval('#play', (b) => b.disabled), true);
+  assert.deepEqual(await page.$$eval('select', (all) => all.map((s) => s.selectedOptions[0].text)),
+    ['No Picture', 'No Sound']);
+  assert.equal(await page.$eval('#nopicture', (e) => !e.hidden && e.textContent), 'No picture selected');
+
+  const pictures = await page.$eval('#picture', (s) => s.options.length - 1);
+  const sounds = await page.$eval('#sound', (s) => s.options.length - 1);
+  assert.deepEqual([pictures, sounds], [12, 21]);
+  // Each choice as the selector reports it: its position set, then its change event.
+  const shown = await page.evaluate((pictureCount, soundCount) => {
+    const choose = (id, p) => {
+      const selector = document.getElementById(id);
+      selector.selectedIndex = p + 1;
+      selector.dispatchEvent(new Event('change', { bubbles: true }));
+    };
+    const read = () => [document.getElementById('code').value, document.getElementById('play').disabled];
+    const seen = [];
+    for (let p = 0; p < pictureCount; p++) {
+      choose('picture', p);
+      seen.push([p, soundCount - 1, 'picture last', ...read()]);
+      for (let s = 0; s < soundCount; s++) {
+        choose('sound', s);
+        seen.push([p, s, 'sound last', ...read()]);
+      }
+    }
+    return seen;
+  }, pictures, sounds);
+  const wrong = [];
+  for (const [p, s, order, shownCode, playDisabled] of shown) {
+    if (order === 'picture last' && p === 0) continue; // no sound chosen yet
+    if (shownCode !== expectedCodes[p][s]) wrong.push(`${p} ${s} (${order}): ${shownCode}, not ${expectedCodes[p][s]}`);
+    if (playDisabled !== (s === 0)) wrong.push(`Play at sound ${s}: disabled ${playDisabled}`);
+  }
+  assert.deepEqual(wrong, []);
+  // A real choice, through the browser's own selection.
+  await page.select('#picture', '5');
+  await page.select('#sound', '4');
+  assert.equal(await code(page), '(4404C)');
+  assert.equal(await page.$eval('#announce', (e) => e.textContent), 'Code for SMS: (4404C)');
+}
+
+describe('composing', () => {
+  test('in Chromium, every picture with every sound gives the code plimsms-code gives', async () => {
+    const context = await fresh();
+    await composesEveryPair(await openPage(context, site.url, phone));
+    await context.close();
+  });
+
+  test('in Firefox ESR, every picture with every sound gives the code plimsms-code gives',
+    async (t) => {
+      const firefox = await launchFirefox();
+      if (!firefox || firefox.error) {
+        t.skip(firefox ? `Firefox does not start headless here: ${firefox.error.message}` : 'no Firefox');
+        return;
+      }
+      try {
+        const page = await openPage(firefox.defaultBrowserContext(), site.url);
+        await composesEveryPair(page);
+      } finally {
+        await firefox.close();
+      }
+    });
+});
+
+describe('copy', () => {
+  const cases = [
+    { name: 'through the clipboard API', hideApi: false, press: (page) => page.click('#copy') },
+    { name: 'by the selection where the clipboard API is missing', hideApi: true,
+      press: (page) => page.click('#copy') },
+    { name: 'by a double-click on the code', hideApi: false,
+      press: (page) => page.click('#code', { count: 2 }) },
+  ];
+  for (const { name, hideApi, press } of cases) {
+    test(`Heart and Tada put (4404C) on the clipboard ${name}`, async () => {
+      const context = await fresh();
+      await context.overridePermissions(site.url, ['clipboard-read', 'clipboard-sanitized-write']);
+      const page = await context.newPage();
+      if (hideApi) {
+        await page.evaluateOnNewDocument(() =>
+          Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined }));
+      }
+      await page.goto(site.url);
+      await page.waitForSelector('html[data-ready]');
+      await page.select('#picture', '5');
+      await page.select('#sound', '4');
+      await press(page);
+      await page.waitForFunction(() => document.querySelector('#copy span').textContent === 'Copied');
+      assert.equal(await page.$eval('#announce', (e) => e.textContent), 'Copied (4404C)');
+      const reader = await context.newPage();
+      await reader.goto(site.url);
+      await reader.bringToFront();
+      assert.equal(await reader.evaluate(() => navigator.clipboard.readText()), '(4404C)');
+      await page.bringToFront();
+      await page.waitForFunction(() => document.querySelector('#copy span').textContent === 'Copy');
+      await context.close();
+    });
+  }
+
+  test('copy takes the space-delimited word at the caret of a typed text', async () => {
+    const context = await fresh();
+    await context.overridePermissions(site.url, ['clipboard-read', 'clipboard-sanitized-write']);
+    const page = await openPage(context, site.url);
+    await page.$eval('#code', (field) => {
+      field.value = 'two words';
+      field.setSelectionRange(6, 6);
+    });
+    await page.click('#copy');
+    await page.waitForFunction(() => document.querySelector('#copy span').textContent === 'Copied');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'words');
+    await context.close();
+  });
+});
+
+// The window's own pixels, as windowpreview writes them at a scale: entry -> {width, height, rgb}.
+function windowPreview(scale) {
+  const out = mkdtempSync(join(work, `window-${scale}x-`));
+  execFileSync(nativeTool('web/windowpreview'), [out],
+    { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_SCALE_FACTOR: String(scale) } });
+  const pictures = new Map();
+  for (const name of readdirSync(out)) {
+    const bytes = readFileSync(join(out, name));
+    pictures.set(Number.parseInt(name, 10),
+      { width: bytes.readUInt32LE(0), height: bytes.readUInt32LE(4), rgb: bytes.subarray(8) });
+  }
+  return pictures;
+}
+
+// Whether the screen shows the canvas's pixels one for one: a screenshot of the preview with a
+// few device pixels around it holds the canvas unchanged at some whole-pixel offset.
+async function onScreenAsOnCanvas(page) {
+  const box = await page.$eval('#image', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.x - 2, y: r.y - 2, width: r.width + 4, height: r.height + 4 };
+  });
+  const shot = await page.screenshot({ clip: box, encoding: 'base64' });
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const surface = new OffscreenCanvas(image.width, image.height);
+    const context = surface.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const screen = context.getImageData(0, 0, image.width, image.height);
+    const canvas = document.getElementById('image');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const w = canvas.width;
+    const h = canvas.height;
+    for (let dy = 0; dy + h <= screen.height; dy++) {
+      for (let dx = 0; dx + w <= screen.width; dx++) {
+        let same = true;
+        for (let y = 0; same && y < h; y++) {
+          for (let x = 0; x < w; x++) {
+            const a = (y * w + x) * 4;
+            const b = ((y + dy) * screen.width + x + dx) * 4;
+            if (data[a] !== screen.data[b] || data[a + 1] !== screen.data[b + 1] ||
+                data[a + 2] !== screen.data[b + 2]) {
+              same = false;
+              break;
+            }
+          }
+        }
+        if (same) return true;
+      }
+    }
+    return false;
+  }, shot);
+}
+
+describe('preview', () => {
+  const cases = [
+    { name: 'at 1x, the window unscaled', viewport: { width: 200, height: 600, deviceScaleFactor: 1 }, factor: 1 },
+    { name: 'on a phone at 3x', viewport: phone, factor: 6 },
+    { name: 'in Firefox ESR at 1x', viewport: { width: 200, height: 600, deviceScaleFactor: 1 }, factor: 1, browser: 'firefox' },
+  ];
+  for (const { name, viewport, factor, browser } of cases) {
+    test(`every picture has the window's pixels ${name}`, async (t) => {
+      let firefox = null;
+      let context;
+      if (browser === 'firefox') {
+        firefox = await launchFirefox();
+        if (!firefox || firefox.error) {
+          t.skip(firefox ? `Firefox does not start headless here: ${firefox.error.message}` : 'no Firefox');
+          return;
+        }
+        context = firefox.defaultBrowserContext();
+      } else {
+        context = await fresh();
+      }
+      t.after(() => firefox?.close?.());
+      const page = await openPage(context, site.url, viewport);
+      const expected = windowPreview(factor);
+      assert.equal(expected.size, 11);
+      const mismatches = [];
+      for (const [entry, want] of expected) {
+        await page.select('#picture', String(entry));
+        await page.waitForFunction((e) => document.getElementById('image').dataset.entry === e, {},
+          String(entry));
+        const shown = await page.evaluate(async () => {
+          const canvas = document.getElementById('image');
+          const box = canvas.getBoundingClientRect();
+          const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+          let text = '';
+          for (let i = 0; i < data.length; i += 0x8000)
+            text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+          return { width: canvas.width, height: canvas.height, cssWidth: box.width,
+            cssHeight: box.height, rgba: btoa(text) };
+        });
+        assert.deepEqual([shown.width, shown.height], [151 * factor, 135 * factor]);
+        assert.deepEqual([want.width, want.height], [shown.width, shown.height]);
+        // Laid out to within Chromium's 1/64 px, which it snaps to whole device pixels.
+        assert.ok(Math.abs(shown.cssWidth * viewport.deviceScaleFactor - shown.width) < 0.1);
+        assert.ok(Math.abs(shown.cssHeight * viewport.deviceScaleFactor - shown.height) < 0.1);
+        const rgba = Buffer.from(shown.rgba, 'base64');
+        let differ = 0;
+        for (let i = 0, j = 0; j < want.rgb.length; i += 4, j += 3) {
+          if (rgba[i] !== want.rgb[j] || rgba[i + 1] !== want.rgb[j + 1] || rgba[i + 2] !== want.rgb[j + 2])
+            differ++;
+        }
+        if (differ) mismatches.push(`entry ${entry}: ${differ} of ${shown.width * shown.height} pixels`);
+        if (!firefox && !(await onScreenAsOnCanvas(page))) mismatches.push(`entry ${entry}: resampled on screen`);
+      }
+      assert.deepEqual(mismatches, []);
+      // "No Picture" after a picture shows the frame and the caption again.
+      await page.select('#picture', '0');
+      assert.deepEqual(await page.evaluate(() => [document.getElementById('image').hidden,
+        document.getElementById('nopicture').hidden]), [true, false]);
+      if (!firefox) await context.close();
+    });
+  }
+});
+
+describe('clips', () => {
+  test("every clip's decoded samples equal SDL's, as the window plays them", async () => {
+    const context = await fresh();
+    const page = await openPage(context, site.url);
+    const files = await page.evaluate(async () => {
+      const app = await import('./app.js');
+      return app.clipFiles();
+    });
+    assert.equal(files.length, 20);
+    const out = mkdtempSync(join(work, 'sdl-'));
+    execFileSync(nativeTool('web/sdldecode'), [out, ...files.map((f) => join(dist, f))]);
+    const wrong = [];
+    for (let clip = 0; clip < files.length; clip++) {
+      const decoded = await page.evaluate(async (k) => {
+        const app = await import('./app.js');
+        const { channels, rate, samples } = await app.clipSamples(k);
+        const bytes = new Uint8Array(samples.buffer);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+          text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+        return { channels, rate, samples: btoa(text) };
+      }, clip);
+      const sdl = readFileSync(join(out, `${files[clip].split('/').pop()}.s16`));
+      if (decoded.channels !== 1 || decoded.rate !== 11025) wrong.push(`${files[clip]}: format`);
+      if (!Buffer.from(decoded.samples, 'base64').equals(sdl)) wrong.push(`${files[clip]}: samples`);
+    }
+    assert.deepEqual(wrong, []);
+    await context.close();
+  });
+
+  test('Play starts Tada; a tap on the background stops it, unless "No Sound " is chosen', async () => {
+    const context = await fresh();
+    const page = await openPage(context, site.url, phone);
+    const playing = () => page.$eval('#form', (f) => f.dataset.playing ?? null);
+    const background = async () => {
+      const box = await page.$eval('h1', (h) => { const r = h.getBoundingClientRect(); return [r.right + 4, r.top + 4]; });
+      await page.touchscreen.tap(...box);
+    };
+    await page.select('#sound', '4');
+    await page.tap('#play');
+    await page.waitForFunction(() => document.getElementById('form').dataset.playing === '3');
+    await page.tap('#code'); // a control's own tap
+    assert.equal(await playing(), '3');
+    await background();
+    await page.waitForFunction(() => document.getElementById('form').dataset.playing === undefined);
+
+    // Choosing another sound stops what plays; choosing "No Sound " stops nothing, and the
+    // background is then no stop either.
+    await page.tap('#play');
+    await page.waitForFunction(() => document.getElementById('form').dataset.playing === '3');
+    await page.select('#sound', '1');
+    assert.equal(await playing(), null);
+    await page.tap('#play');
+    await page.waitForFunction(() => document.getElementById('form').dataset.playing === '0');
+    await page.select('#sound', '0');
+    await background();
+    assert.equal(await playing(), '0');
+    assert.equal(await page.$eval('#play', (b) => b.disabled), true);
+    await context.close();
+  });
+});
+
+describe('installed and offline', () => {
+  test('Chromium finds no installability errors', async () => {
+    // Not in a fresh context: Chromium installs nothing from an incognito one.
+    const page = await openPage(chromium.defaultBrowserContext(), site.url, phone);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = await session.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    await page.close();
+  });
+
+  test('a reload with the server gone still composes, shows and plays', async () => {
+    const own = await startServer();
+    const context = await fresh();
+    const page = await openPage(context, own.url, phone);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await stopServer(own);
+    await page.reload();
+    await page.waitForSelector('html[data-ready]');
+    await page.select('#picture', '5');
+    await page.select('#sound', '4');
+    assert.equal(await code(page), '(4404C)');
+    await page.waitForFunction(() => !document.getElementById('image').hidden);
+    await page.tap('#play');
+    await page.waitForFunction(() => document.getElementById('form').dataset.playing === '3');
+    await context.close();
+  });
+
+  test('a new version replaces the old one on the next visit', async () => {
+    const copy = mkdtempSync(join(work, 'site-'));
+    cpSync(dist, copy, { recursive: true });
+    const own = await startServer(copy);
+    const context = await fresh();
+    const page = await openPage(context, own.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const old = await page.evaluate(() => caches.keys());
+    assert.equal(old.length, 1);
+
+    const worker = readFileSync(join(copy, 'sw.js'), 'utf8');
+    writeFileSync(join(copy, 'sw.js'), worker.replace(old[0], 'next-version'));
+    writeFileSync(join(copy, 'index.html'),
+      readFileSync(join(copy, 'index.html'), 'utf8').replace('<h1>', '<h1 data-next>'));
+    await page.reload();
+    await page.waitForFunction(async () => (await caches.keys()).join() === 'next-version');
+    await page.reload();
+    await page.waitForSelector('h1[data-next]');
+    await context.close();
+    await stopServer(own);
+  });
+});
+
+describe('layout', () => {
+  for (const scheme of ['light', 'dark']) {
+    test(`on a phone held upright, ${scheme}: controls of 44 px and more, nothing off the side`, async () => {
+      const context = await fresh();
+      const page = await openPage(context, site.url, phone);
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      await page.select('#picture', '5');
+      await page.select('#sound', '4');
+      await page.waitForFunction(() => !document.getElementById('image').hidden);
+      const small = await page.$$eval('select, button, input, a', (all) => all
+        .map((e) => [e.id, e.getBoundingClientRect().height]).filter(([, h]) => h < 44));
+      assert.deepEqual(small, []);
+      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 390);
+      const bottom = await page.$eval('.credits', (e) => e.getBoundingClientRect().bottom);
+      assert.ok(bottom <= 844, `the credits end at ${bottom}`);
+      const colours = await page.evaluate(() =>
+        [getComputedStyle(document.body).backgroundColor, getComputedStyle(document.body).color]);
+      assert.notEqual(colours[0], colours[1]);
+      // Left beside the build for a reviewer.
+      await page.screenshot({ path: join(dist, '..', `screenshot-phone-${scheme}.png`) });
+      await context.close();
+    });
+  }
+});
