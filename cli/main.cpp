@@ -34,7 +34,8 @@ mean position 0.
   --check CODE  print what CODE names, as "Heart, Tada", then either
                 "check character C agrees" or
                 "check character D disagrees: expected C"
-  --list        print both tables: position, code, weight and entry text
+  --list        print both tables: position, code and entry text, and for
+                each picture its weight
   -h, --help    print this help and exit
   --version     print the version and exit
 

@@ -121,7 +121,7 @@ SETTERS = {
     "enabled": "SetEnabled", "visible": "SetVisible", "font": "SetFont",
     "FontColor": "SetFontColor", "cursor": "SetCursor", "Link": "SetLink",
     "GraphicList": "SetGraphicList", "ListIndex": "setListIndex", "Items": "setItems",
-    "Glyph": "SetGlyph", "windowTitle": "SetCaption", "Left": "SetLeft", "Top": "SetTop",
+    "GlyphFile": "SetGlyph", "windowTitle": "SetCaption", "Left": "SetLeft", "Top": "SetTop",
     "IconFiles": "SetIconFiles", "ActiveControl": "SetActiveControl",
 }
 IGNORED = {"accessibleName", "accessibleDescription", "buddy"}

@@ -70,7 +70,7 @@ void CapAddressSpace()
 
 // A refusal's message, or "" where any refusal will do.
 const std::map<std::string, std::string> RefusedPictures = {
-    {"empty.jpg", ""},
+    {"empty.jpg", "Picture is empty"},
     {"start-marker-only.jpg", ""},
     {"zero-width.jpg", ""},
     // A stream that ends early decodes with a warning, and a warning is an error here.
@@ -84,6 +84,7 @@ const std::vector<std::string> RefusedSounds = {
     "empty.wav",
     "sizes-lie.wav",             // the data chunk claims 2 GiB, the RIFF chunk 4 GiB
     "data-longer-than-file.wav", // 16 MiB, which SDL would allocate and play
+    "odd-chunk-before-data.wav", // the same data chunk, after a chunk of odd length and its pad
     "rate-1hz.wav",
     "rate-too-high.wav",
     "no-riff-header-rate-too-high.wav",

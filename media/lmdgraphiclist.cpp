@@ -2,22 +2,18 @@
 
 namespace media {
 
-void TLMDGraphicList::ItemsChanged(const std::vector<platform::TBytes> &data)
-{
-    pictures.clear();
-    for (const platform::TBytes &picture : data) {
-        if (picture.size() == 0)
-            pictures.emplace_back();
-        else
-            pictures.emplace_back(picture);
-    }
-}
-
 const platform::TJPEGImage *TLMDGraphicList::Picture(int index) const
 {
-    if (index < 0 || index >= Count() || !pictures[static_cast<std::size_t>(index)])
+    if (index < 0 || index >= Count())
         return nullptr;
-    return &*pictures[static_cast<std::size_t>(index)];
+    entries.resize(static_cast<std::size_t>(Count()));
+    Entry &entry = entries[static_cast<std::size_t>(index)];
+    if (!entry.looked) {
+        if (const platform::TBytes data = ItemData(index); data.size() > 0)
+            entry.picture.emplace(data);
+        entry.looked = true;
+    }
+    return entry.picture ? &*entry.picture : nullptr;
 }
 
 } // namespace media

@@ -14,15 +14,20 @@ class TLMDGraphicList : public platform::TResourceList {
 public:
     using TResourceList::TResourceList;
 
-    int Count() const { return static_cast<int>(pictures.size()); }
-    // The picture of an entry, or nullptr for an entry without one or outside the list.
+    int Count() const { return ItemCount(); }
+    // The picture of an entry, or nullptr for an entry without one or outside the list. An
+    // entry's picture is looked up when it is first asked for.
     const platform::TJPEGImage *Picture(int index) const;
 
 protected:
-    void ItemsChanged(const std::vector<platform::TBytes> &data) override;
+    void ItemsChanged() override { entries.clear(); }
 
 private:
-    std::vector<std::optional<platform::TJPEGImage>> pictures;
+    struct Entry {
+        bool looked = false; // the named picture has been looked up
+        std::optional<platform::TJPEGImage> picture;
+    };
+    mutable std::vector<Entry> entries;
 };
 
 } // namespace media

@@ -24,16 +24,15 @@ void TLMDWaveItem::Stop() const
     platform::sndPlaySound({}, platform::SND_MEMORY);
 }
 
-void TLMDWaveList::ItemsChanged(const std::vector<platform::TBytes> &data)
-{
-    items.clear();
-    for (const platform::TBytes &wave : data)
-        items.emplace_back(wave);
-}
-
 const TLMDWaveItem *TLMDWaveList::Item(int k) const
 {
-    return k >= 0 && k < Count() ? &items[static_cast<std::size_t>(k)] : nullptr;
+    if (k < 0 || k >= Count())
+        return nullptr;
+    items.resize(static_cast<std::size_t>(Count()));
+    std::optional<TLMDWaveItem> &item = items[static_cast<std::size_t>(k)];
+    if (!item)
+        item.emplace(ItemData(k));
+    return &*item;
 }
 
 } // namespace media

@@ -2,6 +2,7 @@
 
 #include "platform/resourcelist.h"
 
+#include <optional>
 #include <vector>
 
 namespace media {
@@ -23,21 +24,21 @@ private:
     platform::TBytes wave;
 };
 
-// The window's list of sound clips, one built-in WAVE image an item. Part of the layout, never
-// shown.
+// The window's list of sound clips, one built-in WAVE image an item, each looked up when it is
+// first needed: most clips are never played. Part of the layout, never shown.
 class TLMDWaveList : public platform::TResourceList {
 public:
     using TResourceList::TResourceList;
 
-    int Count() const { return static_cast<int>(items.size()); }
+    int Count() const { return ItemCount(); }
     // Clip k, or nullptr outside the list.
     const TLMDWaveItem *Item(int k) const;
 
 protected:
-    void ItemsChanged(const std::vector<platform::TBytes> &data) override;
+    void ItemsChanged() override { items.clear(); }
 
 private:
-    std::vector<TLMDWaveItem> items;
+    mutable std::vector<std::optional<TLMDWaveItem>> items;
 };
 
 } // namespace media

@@ -1,5 +1,7 @@
 #include "platform/bitbtn.h"
 
+#include "platform/builtin.h"
+
 #include <QBitmap>
 #include <QIcon>
 #include <QImage>
@@ -24,6 +26,12 @@ void TBitBtn::setGlyph(const QPixmap &picture)
     shown.setMask(QBitmap::fromImage(image.createMaskFromColor(background, Qt::MaskInColor)));
     setIcon(QIcon(shown));
     setIconSize(picture.size());
+}
+
+void TBitBtn::setGlyphFile(const QString &file)
+{
+    glyphFile = file;
+    setGlyph(QPixmap::fromImage(BuiltInImage(file)));
 }
 
 } // namespace platform

@@ -14,31 +14,6 @@ namespace platform {
 
 namespace {
 
-// The selector's text field. Losing the focus and Enter make Qt's combo box select the entry
-// that matches the text (through editingFinished and returnPressed); these two signals are held
-// back here so that only an explicit choice selects.
-class SelectorEdit : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusOutEvent(QFocusEvent *event) override
-    {
-        const QSignalBlocker quiet(this);
-        QLineEdit::focusOutEvent(event);
-    }
-
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            const QSignalBlocker quiet(this);
-            QLineEdit::keyPressEvent(event);
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
-};
-
 // The open list. Qt's list only moves its highlight under the arrow keys until Return; here each
 // key that moves it chooses the entry at once. The pointer moving over the list only highlights.
 class SelectorList : public QListView {
@@ -68,7 +43,6 @@ TComboBox::TComboBox(QWidget *parent)
     : QComboBox(parent)
 {
     setEditable(true);
-    setLineEdit(new SelectorEdit(this));
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
@@ -78,6 +52,26 @@ TComboBox::TComboBox(QWidget *parent)
     }));
     connect(this, &QComboBox::activated, this, &TComboBox::chosen);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::typed);
+}
+
+// Losing the focus and Enter make Qt's combo box select the entry that matches the text (through
+// its field's editingFinished and returnPressed); the selector hands both to its field with the
+// field's signals held back, so that only an explicit choice selects. The field is the one Qt
+// made: one of our own in its place would be a second field made at every start.
+void TComboBox::focusOutEvent(QFocusEvent *event)
+{
+    const QSignalBlocker quiet(lineEdit());
+    QComboBox::focusOutEvent(event);
+}
+
+void TComboBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QSignalBlocker quiet(lineEdit());
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 QString TComboBox::Text() const

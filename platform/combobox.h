@@ -32,6 +32,10 @@ public:
     void Loaded() override;
     void showPopup() override;
 
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 signals:
     void Change(QObject *Sender);
 

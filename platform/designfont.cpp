@@ -1,7 +1,7 @@
 #include "platform/designfont.h"
 
 #include <QFontDatabase>
-#include <QWidget>
+#include <QStringList>
 
 namespace platform {
 
@@ -17,22 +17,15 @@ constexpr int SubstituteStretch = 96;
 
 QFont DesignFont(const QFont &designed)
 {
+    // Looked for among the installed families by name: hasFamily would first ask fontconfig
+    // for its aliases of the name, a search through its whole configuration.
     if (designed.family() != QLatin1String(DesignedFamily) ||
-        QFontDatabase::hasFamily(QLatin1String(DesignedFamily)))
+        QFontDatabase::families().contains(QLatin1String(DesignedFamily), Qt::CaseInsensitive))
         return designed;
     QFont font = designed;
     font.setFamilies({QLatin1String(Substitute)});
     font.setStretch(SubstituteStretch);
     return font;
-}
-
-void ApplyDesignFonts(QWidget *top)
-{
-    top->setFont(DesignFont(top->font()));
-    for (QWidget *child : top->findChildren<QWidget *>()) {
-        if (child->testAttribute(Qt::WA_SetFont))
-            child->setFont(DesignFont(child->font()));
-    }
 }
 
 } // namespace platform

@@ -8,7 +8,4 @@ namespace platform {
 // nearest one we ship with, narrowed so that captions keep the widths the layout was drawn for.
 QFont DesignFont(const QFont &designed);
 
-// Replaces every designed font on the widget and its children.
-void ApplyDesignFonts(class QWidget *top);
-
 } // namespace platform

@@ -2,7 +2,9 @@
 
 #include "platform/component.h"
 
+#include <QFont>
 #include <QWidget>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -21,6 +23,7 @@ class TForm : public QWidget {
 
 public:
     explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
 
     int Left() const { return designedPos.x(); }
     void setLeft(int left) { designedPos.setX(left); }
@@ -38,14 +41,21 @@ signals:
     void Click(QObject *Sender);
 
 protected:
-    // Finishes the layout once every property has been read: fonts, the fixed frame, the
-    // designed position, and each component's own set-up.
+    // Finishes the layout once every property has been read: the fixed frame, the designed
+    // position, and each component's own set-up.
     void Loaded();
 
+    void changeEvent(QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void RestoreDesktopFont();
+
+    bool loaded = false;
+    std::optional<QFont> desktopFont; // the application's, while the components are made
     QPoint designedPos;
     QStringList iconFiles;
     QString activeControl;

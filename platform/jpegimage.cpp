@@ -3,7 +3,6 @@
 #include <QtEndian>
 #include <csetjmp>
 #include <cstdio>
-#include <jerror.h>
 #include <jpeglib.h>
 #include <memory>
 
@@ -18,7 +17,6 @@ namespace {
 struct Decoder {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
-    jpeg_source_mgr source{};
     jpeg_progress_mgr progress{};
     std::jmp_buf failed{};
     char message[JMSG_LENGTH_MAX] = {};
@@ -64,33 +62,6 @@ void CheckProgress(j_common_ptr info)
     std::longjmp(decoder.failed, 1);
 }
 
-// A source that reads the stream from memory. At its end it reports a premature end of file,
-// as libjpeg's own sources do.
-void InitSource(j_decompress_ptr) {}
-
-boolean FillInputBuffer(j_decompress_ptr info)
-{
-    WARNMS(info, JWRN_JPEG_EOF);
-    return TRUE; // not reached: the warning is fatal
-}
-
-void SkipInputData(j_decompress_ptr info, long count)
-{
-    jpeg_source_mgr &source = *info->src;
-    if (count <= 0)
-        return;
-    if (static_cast<unsigned long>(count) > source.bytes_in_buffer) {
-        source.next_input_byte += source.bytes_in_buffer;
-        source.bytes_in_buffer = 0;
-        FillInputBuffer(info);
-        return;
-    }
-    source.next_input_byte += count;
-    source.bytes_in_buffer -= static_cast<std::size_t>(count);
-}
-
-void TermSource(j_decompress_ptr) {}
-
 constexpr J_COLOR_SPACE Rgb32Layout =
     Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB; // QImage::Format_RGB32
 
@@ -110,6 +81,9 @@ const QImage &TJPEGImage::Bitmap() const
 
 QImage TJPEGImage::Decode(const QByteArray &data)
 {
+    // The memory source refuses an empty buffer with a message about buffers, not pictures.
+    if (data.isEmpty())
+        throw Error("Picture is empty");
     // Heap-held, so nothing that changes between setjmp and longjmp lives in this frame.
     const auto decoder = std::make_unique<Decoder>();
     const auto image = std::make_unique<QImage>();
@@ -125,14 +99,10 @@ QImage TJPEGImage::Decode(const QByteArray &data)
     jpeg_create_decompress(&info);
     decoder->created = true;
 
-    decoder->source.next_input_byte = reinterpret_cast<const JOCTET *>(data.constData());
-    decoder->source.bytes_in_buffer = static_cast<std::size_t>(data.size());
-    decoder->source.init_source = InitSource;
-    decoder->source.fill_input_buffer = FillInputBuffer;
-    decoder->source.skip_input_data = SkipInputData;
-    decoder->source.resync_to_restart = jpeg_resync_to_restart;
-    decoder->source.term_source = TermSource;
-    info.src = &decoder->source;
+    // libjpeg's memory source reports the end of the data as a premature end of file, a warning
+    // and so an error here.
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
     decoder->progress.progress_monitor = CheckProgress;
     info.progress = &decoder->progress;
 

@@ -9,7 +9,8 @@ namespace platform {
 // A JPEG picture kept in its compressed form and decoded with libjpeg when first needed.
 class TJPEGImage {
 public:
-    // Raised for a stream libjpeg cannot decode; what() is libjpeg's own message.
+    // Raised for a stream libjpeg cannot decode, with libjpeg's own message, and for one refused
+    // before or while decoding (empty, too large, too many scans), with a message of ours.
     class Error : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;

@@ -1,7 +1,6 @@
 #include "platform/resourcelist.h"
 
-#include <QFile>
-#include <QResource>
+#include "platform/builtin.h"
 
 namespace platform {
 
@@ -14,22 +13,14 @@ TResourceList::TResourceList(QWidget *parent)
 void TResourceList::setItems(const QStringList &items)
 {
     names = items;
-    std::vector<TBytes> data;
-    for (const QString &name : items) {
-        // Built-in data is used where the executable holds it, not copied: the window keeps
-        // every item for its whole life, and most are never used.
-        const QResource resource(name);
-        if (name.isEmpty())
-            data.emplace_back();
-        else if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-            data.push_back(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                                   resource.size()));
-        else if (QFile file(name); file.open(QIODevice::ReadOnly))
-            data.push_back(file.readAll());
-        else
-            data.emplace_back();
-    }
-    ItemsChanged(data);
+    ItemsChanged();
+}
+
+TBytes TResourceList::ItemData(int index) const
+{
+    if (index < 0 || index >= ItemCount() || names[index].isEmpty())
+        return {};
+    return BuiltInBytes(names[index]).value_or(QByteArray());
 }
 
 } // namespace platform

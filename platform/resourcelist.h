@@ -4,12 +4,12 @@
 
 #include <QStringList>
 #include <QWidget>
-#include <vector>
 
 namespace platform {
 
 // A component of the layout that is never shown and holds built-in data: one resource name an
-// item, "" for an item without data. What the data means is the derived list's business.
+// item, "" for an item without data. What the data means is the derived list's business; an
+// item's data is looked up when it is first asked for.
 class TResourceList : public QWidget, public TComponent {
     Q_OBJECT
     Q_PROPERTY(QStringList Items READ Items WRITE setItems)
@@ -21,8 +21,11 @@ public:
     void setItems(const QStringList &items);
 
 protected:
-    // Each item's bytes, empty for an item without data or a name that is not built in.
-    virtual void ItemsChanged(const std::vector<TBytes> &data) = 0;
+    int ItemCount() const { return static_cast<int>(names.size()); }
+    // An item's bytes, empty for an item without data or a name that is not built in.
+    TBytes ItemData(int index) const;
+    // Called when the items have been replaced.
+    virtual void ItemsChanged() {}
 
 private:
     QStringList names;

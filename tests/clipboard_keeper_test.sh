@@ -6,8 +6,18 @@ set -u
 program=$1
 closewindow=$2
 source "$(dirname "$0")/xvfb.sh"
-keepers() { pgrep -f "plimsms/plimsms-clipboard" | wc -l; }
-[[ $(keepers) -eq 0 ]] || fail "a keeper is already running"
+# Only the keepers started here count: those with this test's private runtime folder in their
+# environment. A keeper left by a person's own use of the program, or by another test run, is not
+# ours to count.
+own_keepers() {
+    local pid
+    for pid in $(pgrep -f "plimsms-clipboard"); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$work" &&
+            echo "$pid"
+    done
+}
+keepers() { own_keepers | wc -l; }
+trap 'kill $(own_keepers) 2>/dev/null; cleanup' EXIT
 
 # Choose "Heart" with the keyboard in the picture selector, then press the copy button.
 start_program "$program"
@@ -21,8 +31,9 @@ close_program
     fail "the code is gone from the clipboard after the window closed"
 [[ $(keepers) -eq 1 ]] || fail "expected one keeper, found $(keepers)"
 
-echo other | xclip -selection clipboard
-pids+=($(pgrep -n xclip))
+# In the foreground, so that its process is known: it serves the clipboard until it loses it.
+echo other | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+pids+=($!)
 for _ in $(seq 40); do [[ $(keepers) -eq 0 ]] && break; sleep 0.05; done
 [[ $(keepers) -eq 0 ]] || fail "the keeper stayed after another program took the clipboard"
 

@@ -1,3 +1,4 @@
+#include "checkdigits.h"
 #include "code/smscode.h"
 #include "code/tables.h"
 
@@ -7,19 +8,6 @@
 #include <string>
 
 namespace {
-
-// The value of one code character, as people check a code by hand.
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 36;
-    ADD_FAILURE() << "not a code character: " << c;
-    return -1;
-}
 
 // What the window composes for a picture and a sound selector position (-1: no entry).
 // soundCode is what the sound label holds: "0" before the sound selector was touched.
@@ -83,10 +71,7 @@ TEST(Composer, EveryPairOfEntriesGivesAWellFormedCheckedCode)
             EXPECT_EQ(text.substr(1, 2), code::PictureTable()[picture].Code);
             EXPECT_EQ(text[3], '0');
             EXPECT_EQ(text.substr(4, 1), code::SoundTable()[sound].Code);
-            int sum = 0;
-            for (char c : text.substr(1, 4))
-                sum += DigitValue(c);
-            EXPECT_EQ(DigitValue(text[5]), sum) << text;
+            EXPECT_EQ(checkdigits::Value(text[5]), checkdigits::Sum(text.substr(1, 4))) << text;
             seen.insert(text);
         }
     }
@@ -98,7 +83,7 @@ TEST(Tables, WeightsAreTheDigitSumsOfTheirCodes)
     for (const code::PictureEntry &entry : code::PictureTable()) {
         SCOPED_TRACE(entry.Text);
         ASSERT_EQ(entry.Code.size(), 2u);
-        EXPECT_EQ(entry.Weight, DigitValue(entry.Code[0]) + DigitValue(entry.Code[1]));
+        EXPECT_EQ(entry.Weight, checkdigits::Sum(entry.Code));
     }
 }
 
@@ -109,7 +94,7 @@ TEST(Tables, SoundCodesArePositionsInBase36)
     for (int position = 0; position < 21; ++position) {
         SCOPED_TRACE(position);
         ASSERT_EQ(sounds[position].Code.size(), 1u);
-        EXPECT_EQ(DigitValue(sounds[position].Code[0]), position);
+        EXPECT_EQ(checkdigits::Value(sounds[position].Code[0]), position);
     }
 }
 

@@ -1,6 +1,7 @@
 // The main window as the person meets it: its initial state, and the code after each change of
 // the selectors made with the keyboard, the mouse or by typing.
 
+#include "checkdigits.h"
 #include "code/tables.h"
 #include "main/form1.h"
 #include "media/lmdlimage.h"
@@ -32,17 +33,12 @@
 
 namespace {
 
-const QString Alphabet =
-    QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-
 // The code a person expects for chosen entries, checked by digit sum as a receiver would.
 QString ExpectedCode(const QString &pictureCode, const QString &soundCode)
 {
     const QString digits = pictureCode + QLatin1Char('0') + soundCode;
-    int sum = 0;
-    for (QChar c : digits)
-        sum += static_cast<int>(Alphabet.indexOf(c));
-    return QLatin1Char('(') + digits + Alphabet.at(sum) + QLatin1Char(')');
+    const char check = checkdigits::Character(checkdigits::Sum(digits.toStdString()));
+    return QLatin1Char('(') + digits + QLatin1Char(check) + QLatin1Char(')');
 }
 
 QString PictureCode(int position)
@@ -139,6 +135,9 @@ private slots:
         else if (auto *button = qobject_cast<QPushButton *>(component))
             shown = button->text();
         QCOMPARE(shown, text);
+        // Every component draws in the window's family, the ones with fonts of their own too:
+        // none is left with a missing family for fontconfig to fall back from.
+        QCOMPARE(QFontInfo(component->font()).family(), QFontInfo(w.font()).family());
         // The substitute font must keep every caption inside its designed box.
         if (qobject_cast<QLabel *>(component) && visible)
             QVERIFY2(component->fontMetrics().horizontalAdvance(text) <= geometry.width(),
@@ -182,6 +181,15 @@ private slots:
         QCOMPARE(w.LMDSimpleLabel1->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!w.LMDSimpleLabel2->font().underline());
         QCOMPARE(w.LMDSimpleLabel2->FontColor(), w.Label1->palette().color(QPalette::WindowText));
+    }
+
+    // The window's font is the window's: tooltips and message boxes keep the desktop's.
+    void desktopFontIsLeftToTheDesktop()
+    {
+        const QFont desktop = QApplication::font();
+        TForm1 &w = Open();
+        QVERIFY(w.font() != desktop);
+        QCOMPARE(QApplication::font(), desktop);
     }
 
     // The field blinks its caret at its own rate while focused and gives the desktop's back.

@@ -1,6 +1,6 @@
 // The window's sound as heard through SDL's disk driver: Play plays the chosen clip; another
-// sound entry, the same one chosen again or a click on the background stops it; "No Sound "
-// leaves it playing.
+// sound entry, the same one chosen again or a click on the background stops it; "No Sound " or a
+// press dragged off the window leaves it playing.
 
 #include "main/form1.h"
 #include "media/lmdwavelist.h"
@@ -144,6 +144,21 @@ private slots:
         QVERIFY(!w.Button1->isEnabled());
         QCOMPARE(w.edit1->text(), QStringLiteral("(00000)"));
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
+        const std::size_t after = Heard().size() + Slack;
+        QVERIFY(Plays(Listen(800), after, Clip(w, 3)));
+    }
+
+    // A click is a press and a release inside the window: a press on the background dragged
+    // off the window and released there is none, and the sound plays on.
+    void pressReleasedOffTheWindowLeavesTheClipPlaying()
+    {
+        TForm1 &w = Open();
+        ChooseSound(w, 4);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::qWait(300);
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
+        QTest::mouseMove(w.windowHandle(), QPoint(300, -40));
+        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, -40));
         const std::size_t after = Heard().size() + Slack;
         QVERIFY(Plays(Listen(800), after, Clip(w, 3)));
     }

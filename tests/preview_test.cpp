@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QtTest>
 #include <memory>
 
@@ -31,6 +32,17 @@ int DarkPixels(const QImage &image, const QRect &area)
         for (int x = area.left(); x <= area.right(); ++x)
             dark += qGray(image.pixel(x, y)) < 100;
     return dark;
+}
+
+// The smallest rectangle that holds every dark pixel of the area.
+QRect DarkBounds(const QImage &image, const QRect &area)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 // Counts the times a widget is painted.
@@ -110,12 +122,25 @@ private slots:
         QCOMPARE(shot.copy(inner), windowtest::Stretched(picture->Bitmap(), inner.size()));
     }
 
+    // The heart (207 x 180) fills the 151 x 135 preview: 0.73 across, 0.75 down. Its dark
+    // outline, measured on the screen, shrinks by each factor, not by one for both.
     void heartIsScaledDownByDifferentFactors()
     {
         TForm1 &w = Open();
+        w.image1->setListIndex(5);
         const QImage &heart = w.gl1->Picture(5)->Bitmap();
         QCOMPARE(heart.size(), QSize(207, 180));
-        QVERIFY(heart.format() == QImage::Format_RGB32);
+        const QRect inner = Inner();
+        QCOMPARE(inner.size(), QSize(151, 135));
+        const QRect stored = DarkBounds(heart, heart.rect());
+        const QRect shown = DarkBounds(Shot(), inner);
+        const double across = 151.0 / 207, down = 135.0 / 180;
+        QVERIFY2(qAbs(shown.width() - stored.width() * across) <= 1,
+                 qPrintable(QStringLiteral("%1 px wide").arg(shown.width())));
+        QVERIFY2(qAbs(shown.height() - stored.height() * down) <= 1,
+                 qPrintable(QStringLiteral("%1 px high").arg(shown.height())));
+        // One factor for both would be told apart: it misses by more than both tolerances.
+        QVERIFY(stored.height() * (down - across) > 2);
     }
 
     void emptyEntryUncoversTheCaptionAgain()
@@ -165,7 +190,7 @@ private slots:
         QTest::newRow("no start of image") << heart.mid(2) << "Not a JPEG file";
         QTest::newRow("broken marker") << header << "Corrupt JPEG data";
         QTest::newRow("broken frame") << frame << "Bogus";
-        QTest::newRow("empty") << QByteArray() << "Premature end of JPEG file";
+        QTest::newRow("empty") << QByteArray() << "Picture is empty";
         QTest::newRow("text") << QByteArray("not a picture at all") << "Not a JPEG file";
     }
 
@@ -190,8 +215,8 @@ private slots:
         TForm1 &w = Open();
         QByteArray broken = Resource(QStringLiteral(":/pictures/05-heart.jpg"));
         broken.truncate(100);
-        QFile file(QDir::temp().filePath(QStringLiteral("plimsms-broken.jpg")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QTemporaryFile file;
+        QVERIFY(file.open());
         file.write(broken);
         file.close();
         QStringList items = w.gl1->Items();
@@ -200,7 +225,6 @@ private slots:
         w.image1->setListIndex(3);
         QVERIFY_THROWS_EXCEPTION(platform::TJPEGImage::Error, w.image1->setListIndex(5));
         QCOMPARE(w.image1->ListIndex(), 3);
-        file.remove();
     }
 };
 

@@ -2,6 +2,7 @@
 // after every one the rules that must always hold. PLIMSMS_RANDOM_ACTIONS sets how many (a few
 // thousand by default), PLIMSMS_RANDOM_SEED the seed, which a failure prints.
 
+#include "checkdigits.h"
 #include "code/tables.h"
 #include "main/form1.h"
 #include "media/lmdlimage.h"
@@ -21,21 +22,6 @@
 #include <algorithm>
 #include <memory>
 #include <random>
-
-namespace {
-
-const QString Alphabet =
-    QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-
-int DigitSum(const QString &digits)
-{
-    int sum = 0;
-    for (QChar c : digits)
-        sum += static_cast<int>(Alphabet.indexOf(c));
-    return sum;
-}
-
-} // namespace
 
 class RandomUserTest : public QObject {
     Q_OBJECT
@@ -101,9 +87,9 @@ private:
                 ? QString::fromLatin1(code::SoundLookup(sound).data(),
                                       static_cast<qsizetype>(code::SoundLookup(sound).size()))
                 : QStringLiteral("0");
-        const int n = DigitSum(pictureCode) + std::max(sound, 0);
-        return QLatin1Char('(') + pictureCode + QLatin1Char('0') + soundCode + Alphabet.at(n) +
-               QLatin1Char(')');
+        const int n = checkdigits::Sum(pictureCode.toStdString()) + std::max(sound, 0);
+        return QLatin1Char('(') + pictureCode + QLatin1Char('0') + soundCode +
+               QLatin1Char(checkdigits::Character(n)) + QLatin1Char(')');
     }
 
     void Act()

@@ -15,8 +15,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -132,6 +134,51 @@ TEST_F(DiskDriver, StopEndsTheOutputAtOnce)
     EXPECT_TRUE(Silent(heard, end, heard.size())) << "sound after the stop";
 }
 
+TEST_F(DiskDriver, AClipThatCannotBePlayedIsSilent)
+{
+    const media::TLMDWaveItem broken(QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16));
+    const media::TLMDWaveItem empty{QByteArray()};
+    broken.Play();
+    empty.Play();
+    EXPECT_TRUE(
+        platform::sndPlaySound(QByteArray("RIFF"), platform::SND_SYNC | platform::SND_MEMORY));
+    std::this_thread::sleep_for(500ms);
+    const Samples before = Heard();
+    EXPECT_TRUE(Silent(before, 0, before.size())) << "a broken clip was heard";
+
+    // The device still plays the next clip whole, with nothing of the broken ones before it.
+    const QByteArray yippi = Clip("00-yippi.wav");
+    const Samples expected = Trimmed(Decoded(yippi));
+    media::TLMDWaveItem(yippi).Play();
+    const Samples heard = Trimmed(HeardAtLeast(before.size() + expected.size() + 11025 / 2));
+    ASSERT_GE(heard.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), heard.begin()));
+}
+
+// The player's thread is held in opening the device: the disk driver's file is a named pipe
+// that nobody reads yet, so opening it for writing blocks, as a sound server that is slow to
+// answer would. A stop meanwhile returns at once; the window would freeze if it waited.
+TEST_F(DiskDriver, AStopDoesNotWaitForABusyPlayer)
+{
+    const char *pipe = std::getenv("SDL_DISKAUDIOFILE");
+    ASSERT_EQ(mkfifo(pipe, 0600), 0);
+    media::TLMDWaveItem(Clip("00-yippi.wav")).Play();
+    // Time for the player to take the clip and reach the device; a stop sent before would
+    // replace the clip, and the player would never be held.
+    std::this_thread::sleep_for(300ms);
+    auto stopped = std::async(std::launch::async, [] { media::TLMDWaveItem(QByteArray()).Stop(); });
+    const bool returned = stopped.wait_for(10s) == std::future_status::ready;
+    // Lets the player go: a reader that takes whatever it writes until the process ends.
+    std::thread([pipe] {
+        std::ifstream in(pipe, std::ios::binary);
+        char buffer[4096];
+        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        }
+    }).detach();
+    EXPECT_TRUE(returned) << "the stop waited for the player's thread";
+    stopped.wait();
+}
+
 TEST(NoDriver, PlayIsSilentAndReturnsAtOnce)
 {
     const media::TLMDWaveItem yippi(Clip("00-yippi.wav"));
@@ -151,16 +198,6 @@ TEST(NoDriver, PlayIsSilentAndReturnsAtOnce)
 TEST(Player, RefusesSoundsNamedByFile)
 {
     EXPECT_FALSE(platform::sndPlaySound(QByteArray("/etc/passwd"), platform::SND_ASYNC));
-}
-
-TEST(Player, AClipThatCannotBePlayedIsSilent)
-{
-    media::TLMDWaveItem broken(QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16));
-    media::TLMDWaveItem empty{QByteArray()};
-    broken.Play();
-    empty.Play();
-    EXPECT_TRUE(
-        platform::sndPlaySound(QByteArray("RIFF"), platform::SND_SYNC | platform::SND_MEMORY));
 }
 
 } // namespace

@@ -111,10 +111,15 @@ SIZE TJPEGImage::Size() const
 
 void TResourceList::setItems(std::initializer_list<std::string_view> items)
 {
-    std::vector<TBytes> data;
-    for (std::string_view name : items)
-        data.push_back(Resource(name));
-    ItemsChanged(data);
+    names.assign(items.begin(), items.end());
+    ItemsChanged();
+}
+
+TBytes TResourceList::ItemData(int index) const
+{
+    if (index < 0 || index >= ItemCount())
+        return {};
+    return Resource(names[static_cast<std::size_t>(index)]);
 }
 
 // TPictureView

@@ -43,7 +43,7 @@ private:
 };
 
 // A component of the layout that is never shown and holds built-in data: one resource name an
-// item, "" for an item without data.
+// item, "" for an item without data; an item's data is used where the executable holds it.
 class TResourceList : public TComponent {
 public:
     using TComponent::TComponent;
@@ -52,7 +52,14 @@ public:
     void SetBounds(int, int, int, int) {}
 
 protected:
-    virtual void ItemsChanged(const std::vector<TBytes> &data) = 0;
+    int ItemCount() const { return static_cast<int>(names.size()); }
+    // An item's bytes, empty for an item without data or a name that is not built in.
+    TBytes ItemData(int index) const;
+    // Called when the items have been replaced.
+    virtual void ItemsChanged() {}
+
+private:
+    std::vector<std::string> names;
 };
 
 // A view of one picture inside a one-pixel sunken frame, stretched over the whole inner area

@@ -25,9 +25,11 @@ for picture in {0..11}; do
         names=${reading%%$'\n'*}
         verdict=${reading#*$'\n'}
         again=$(run "${names%%, *}" "${names#*, }")
+        again_status=$?
         if ((status != 0)) || [[ $verdict != "check character ${code:5:1} agrees" ||
             $again != "$code" ]]; then
-            echo "FAIL $picture $sound: $code read as [$reading] (exit $status), composed again $again"
+            echo "FAIL $picture $sound: $code read as [$reading] (exit $status)," \
+                "composed again as [$again] (exit $again_status)"
             failures=$((failures + 1))
         fi
     done

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// The bytes of a built-in file, read where the executable holds them when it holds them as they
+// are (no copy), else read from the resource or file of that name; nothing when it cannot be
+// opened. Only the entry asked for is touched, so media can be looked up when first needed.
+std::optional<QByteArray> BuiltInBytes(const QString &name);
+
+// A built-in picture in a format the toolkit reads itself (PNG, BMP), known by its name's
+// suffix; a null image when it cannot be read.
+QImage BuiltInImage(const QString &name);
+
+} // namespace platform
