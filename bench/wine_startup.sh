@@ -25,12 +25,13 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 # A server that stays, so that no run pays for starting it.
 wineserver -p
-wineboot --init >/dev/null 2>&1
+setarch -R wineboot --init >/dev/null 2>&1
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 for _ in $(seq "$runs"); do
     for probe in bare bare_text program; do
         start=$(date +%s%N)
-        read -r painted peak < <(wine "$dir/bench/win32/startup_$probe.exe" 2>/dev/null | tr -d '\r')
+        read -r painted peak < <(setarch -R wine "$dir/bench/win32/startup_$probe.exe" 2>/dev/null |
+            tr -d '\r')
         echo "$(((painted - start) / 1000)) $peak" >>"$work/$probe"
     done
 done

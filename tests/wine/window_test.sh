@@ -44,12 +44,14 @@ chmod +x "$work/bin/xdg-email"
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
-wineboot --init >/dev/null 2>&1 || fail "wineboot failed"
-wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d "$work/bin/xdg-email" /f \
+# Without address randomization: a heap placed at random over the pages wine needs can end a
+# run before the program starts.
+setarch -R wineboot --init >/dev/null 2>&1 || fail "wineboot failed"
+setarch -R wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d "$work/bin/xdg-email" /f \
     >/dev/null 2>&1 || fail "cannot name the mail handler"
 
 start() {
-    wine "$exe" >"$work/out" 2>&1 &
+    setarch -R wine "$exe" >"$work/out" 2>&1 &
     app=$!
     pids+=("$app")
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Plim-Sms codegenerator$' |
@@ -121,7 +123,7 @@ echo "clipboard after the program ended: \"$after\""
 
 # No handler for mailto: the shell fails, the link turns off, and a click on it is a click on
 # the background, which stops the sound.
-wine reg delete 'HKCR\mailto' /f >/dev/null 2>&1
+setarch -R wine reg delete 'HKCR\mailto' /f >/dev/null 2>&1
 start
 keys shift+Tab Down Down Down Down Down
 record off
