@@ -6,16 +6,11 @@ set -u
 program=$1
 closewindow=$2
 source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/session.sh"
 # Only the keepers started here count: those with this test's private runtime folder in their
 # environment. A keeper left by a person's own use of the program, or by another test run, is not
 # ours to count.
-own_keepers() {
-    local pid
-    for pid in $(pgrep -f "plimsms-clipboard"); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$work" &&
-            echo "$pid"
-    done
-}
+own_keepers() { session_processes "$work" plimsms-clipboard; }
 keepers() { own_keepers | wc -l; }
 trap 'kill $(own_keepers) 2>/dev/null; cleanup' EXIT
 

@@ -3,6 +3,7 @@
 # root, so the compositor and every client run as nobody, on a copy of the program that nobody
 # can reach wherever the build tree lies.
 #   source sway.sh PROGRAM MODULE_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 work=$(mktemp -d)
 chmod 755 "$work"
 run=$work/run
@@ -66,12 +67,7 @@ as_nobody swaymsg -t get_seats -r | grep -q '"type": "keyboard"' || fail "no key
 title='Plim-Sms codegenerator'
 
 # The wl-copy processes serving this session's clipboard.
-keepers() {
-    local pid
-    for pid in $(pgrep -u 65534 -x wl-copy); do
-        grep -qzx "XDG_RUNTIME_DIR=$run" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
-    done
-}
+keepers() { session_processes "$run" wl-copy; }
 
 # Starts the program and waits for its window; sets app (its process).
 start_program() {
