@@ -68,7 +68,8 @@ endforeach()
 
 # Writes a copy of a stored layout in which each dynamic property "Catalogue" is replaced by what
 # it names: "picture entries" or "sound entries" by a selector's items, "picture files" by a
-# picture list's Items, "picture texts" by its Captions, "clip files" by a clip list's Clips. @VARIABLES@ are configured too.
+# picture list's Items, "picture texts" by its Captions, "clip files" by a clip list's Items.
+# @VARIABLES@ are configured too.
 function(plimsms_layout_from_catalogue source output)
     file(READ ${source} layout)
     set(ws "[ \t\r\n]*")
@@ -91,11 +92,10 @@ function(plimsms_layout_from_catalogue source output)
                 string(APPEND files "<string>:/${entry_file}</string>")
             endif()
         endforeach()
+        set(files "<property name=\"Items\"><stringlist notr=\"true\">${files}</stringlist></property>")
         if(kind STREQUAL "picture")
-            set(files "<property name=\"Items\"><stringlist notr=\"true\">${files}</stringlist></property>")
             set(files_name "picture files")
         else()
-            set(files "<property name=\"Clips\"><stringlist notr=\"true\">${files}</stringlist></property>")
             set(files_name "clip files")
         endif()
         set(names "${kind} entries" "${files_name}")

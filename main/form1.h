@@ -24,37 +24,34 @@ class TLMDWaveList;
 } // namespace media
 
 class TForm1 : public platform::TForm {
-    Q_OBJECT
-
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    TForm1();
 
     // Components, bound by name from the layout.
-    platform::TComboBox *ComboBox2;
-    platform::TComboBox *ComboBox1;
-    platform::TLabel *Label1;
-    platform::TLabel *Label2;
-    platform::TLabel *Label3; // never shown: the current picture code
-    platform::TLabel *Label4; // never shown: the current sound code
-    platform::TLMDEdit *edit1;
-    platform::TLMDSimpleLabel *LMDSimpleLabel1;
-    media::TLMDWaveList *wvl;
-    platform::TButton *Button1;
-    platform::TLabel *Label5;
-    platform::TBitBtn *BitBtn1;
-    media::TLMDGraphicList *gl1;
-    media::TLMDLImage *image1;
-    platform::TLabel *Label6;
-    platform::TLMDSimpleLabel *LMDSimpleLabel2;
+    platform::TComboBox *ComboBox2 = nullptr;
+    platform::TComboBox *ComboBox1 = nullptr;
+    platform::TLabel *Label1 = nullptr;
+    platform::TLabel *Label2 = nullptr;
+    platform::TLabel *Label3 = nullptr; // never shown: the current picture code
+    platform::TLabel *Label4 = nullptr; // never shown: the current sound code
+    platform::TLMDEdit *edit1 = nullptr;
+    platform::TLMDSimpleLabel *LMDSimpleLabel1 = nullptr;
+    media::TLMDWaveList *wvl = nullptr;
+    platform::TButton *Button1 = nullptr;
+    platform::TLabel *Label5 = nullptr;
+    platform::TBitBtn *BitBtn1 = nullptr;
+    media::TLMDGraphicList *gl1 = nullptr;
+    media::TLMDLImage *image1 = nullptr;
+    platform::TLabel *Label6 = nullptr;
+    platform::TLMDSimpleLabel *LMDSimpleLabel2 = nullptr;
 
-public slots:
-    void ComboBox1Change(QObject *Sender);
-    void ComboBox2Change(QObject *Sender);
-    void Button1Click(QObject *Sender);
-    void BitBtn1Click(QObject *Sender);
-    void FormClick(QObject *Sender);
+    // Handlers, bound to the components' events by the layout.
+    void ComboBox1Change(platform::TObject *Sender);
+    void ComboBox2Change(platform::TObject *Sender);
+    void Button1Click(platform::TObject *Sender);
+    void BitBtn1Click(platform::TObject *Sender);
+    void FormClick(platform::TObject *Sender);
 
-public:
     void ComposeCode();
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QStringList>
-#include <QWidget>
+#include "platform/resourcelist.h"
+
 #include <optional>
 #include <vector>
 
@@ -11,12 +10,9 @@ namespace media {
 // One clip of the list: a complete WAVE image, held in memory for the life of the window.
 class TLMDWaveItem {
 public:
-    explicit TLMDWaveItem(QByteArray wave);
-    // A built-in clip, looked up when it is first needed: most clips are never played.
-    static TLMDWaveItem BuiltIn(QString name);
+    explicit TLMDWaveItem(platform::TBytes wave);
 
-    // The WAVE image; empty for a clip that cannot be read.
-    const QByteArray &Data() const;
+    const platform::TBytes &Data() const { return wave; }
 
     // Starts playing the clip and returns at once, cutting off whatever plays. A clip without
     // data, or a system without a sound device, gives silence.
@@ -25,31 +21,24 @@ public:
     void Stop() const;
 
 private:
-    TLMDWaveItem() = default;
-
-    QString name;                           // of the built-in clip
-    mutable std::optional<QByteArray> wave; // once looked up
+    platform::TBytes wave;
 };
 
-// The window's list of sound clips. Part of the layout, never shown.
-class TLMDWaveList : public QWidget {
-    Q_OBJECT
-    // The resource name of each clip's WAVE image.
-    Q_PROPERTY(QStringList Clips READ Clips WRITE setClips)
-
+// The window's list of sound clips, one built-in WAVE image an item, each looked up when it is
+// first needed: most clips are never played. Part of the layout, never shown.
+class TLMDWaveList : public platform::TResourceList {
 public:
-    explicit TLMDWaveList(QWidget *parent = nullptr);
+    using TResourceList::TResourceList;
 
-    QStringList Clips() const { return names; }
-    void setClips(const QStringList &clips);
-
-    int Count() const { return static_cast<int>(items.size()); }
+    int Count() const { return ItemCount(); }
     // Clip k, or nullptr outside the list.
     const TLMDWaveItem *Item(int k) const;
 
+protected:
+    void ItemsChanged() override { items.clear(); }
+
 private:
-    QStringList names;
-    std::vector<TLMDWaveItem> items;
+    mutable std::vector<std::optional<TLMDWaveItem>> items;
 };
 
 } // namespace media

@@ -12,6 +12,8 @@ class TButton : public QPushButton {
 public:
     explicit TButton(QWidget *parent = nullptr);
 
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+
 signals:
     void Click(QObject *Sender);
 

@@ -94,6 +94,12 @@ TForm::~TForm()
     RestoreDesktopFont();
 }
 
+TComponent *TForm::FindComponent(std::string_view name) const
+{
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return dynamic_cast<TComponent *>(findChild<QObject *>(wanted));
+}
+
 void TForm::mousePressEvent(QMouseEvent *event)
 {
     pressed = event->button() == Qt::LeftButton;

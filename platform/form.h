@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/component.h"
+
 #include <QFont>
 #include <QWidget>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -31,6 +34,9 @@ public:
     QString ActiveControl() const { return activeControl; }
     void setActiveControl(const QString &name) { activeControl = name; }
 
+    // The component of the layout with this name, or nullptr.
+    TComponent *FindComponent(std::string_view name) const;
+
 signals:
     void Click(QObject *Sender);
 
@@ -55,5 +61,15 @@ private:
     QString activeControl;
     bool pressed = false; // a left press began on the bare client area
 };
+
+// Binds an event of a component to a handler of the form. The layout's bindings are made of
+// these calls, so the compiler checks that the component, its event and the handler exist.
+template <class Form, class Component, class Owner>
+void Bind(Form &form, Component &component, void (Owner::*event)(TObject *),
+          void (Form::*handler)(TObject *))
+{
+    QObject::connect(&component, event, &form,
+                     [&form, handler](TObject *sender) { (form.*handler)(sender); });
+}
 
 } // namespace platform

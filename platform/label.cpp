@@ -11,6 +11,16 @@ TLabel::TLabel(QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+std::string TLabel::Caption() const
+{
+    return text().toStdString();
+}
+
+void TLabel::SetCaption(std::string_view caption)
+{
+    setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
 void TLabel::mousePressEvent(QMouseEvent *event)
 {
     event->accept();

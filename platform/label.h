@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -11,6 +13,10 @@ class TLabel : public QLabel {
 
 public:
     explicit TLabel(QWidget *parent = nullptr);
+
+    // The caption as UTF-8 text.
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

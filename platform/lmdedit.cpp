@@ -64,6 +64,11 @@ void TLMDEdit::SetText(const QString &text)
                                                   : accessibleName() + QStringLiteral(": ") + text);
 }
 
+void TLMDEdit::SetText(std::string_view text)
+{
+    SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 void TLMDEdit::SelectWord()
 {
     const QString content = text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <string_view>
 
 namespace platform {
 
@@ -22,6 +23,7 @@ public:
     // The text the field already holds changes nothing, not even the caret. While another
     // control has the focus, that control tells a screen reader of the new text.
     void SetText(const QString &text);
+    void SetText(std::string_view text); // UTF-8
 
     // Selects the word at the caret: from the caret back and forth over characters that are not
     // spaces. Selects nothing in an empty field or between two spaces.

@@ -1,0 +1,89 @@
+#include "platform/win32/application.h"
+
+#include "platform/win32/form.h"
+
+#include <commctrl.h>
+
+namespace platform {
+
+namespace {
+TApplication *running = nullptr;
+}
+
+std::string TitleFromFileName(std::string_view fileName)
+{
+    const std::size_t slash = fileName.find_last_of("\\/");
+    if (slash != std::string_view::npos)
+        fileName.remove_prefix(slash + 1);
+    std::string title(fileName.substr(0, fileName.find('.')));
+    for (std::size_t i = 1; i < title.size(); ++i)
+        if (title[i] >= 'A' && title[i] <= 'Z')
+            title[i] = static_cast<char>(title[i] - 'A' + 'a');
+    return title;
+}
+
+std::string WithFullStop(std::string text)
+{
+    if (!text.empty() && text.back() > '.')
+        text += '.';
+    return text;
+}
+
+void HandleException(std::exception_ptr error)
+{
+    std::string message = "Unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &known) {
+        message = known.what();
+    } catch (...) {
+    }
+    if (running)
+        running->ShowException(message);
+}
+
+TApplication::TApplication(int &, char **)
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    title = TitleFromFileName(Narrow(path));
+    running = this;
+}
+
+TApplication::~TApplication()
+{
+    forms.clear();
+    running = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+void TApplication::ShowException(const std::string &message)
+{
+    const HWND owner = forms.empty() ? nullptr : forms.front()->Handle();
+    MessageBoxW(owner, Wide(WithFullStop(message)).c_str(), Wide(title).c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+int TApplication::Run()
+{
+    if (forms.empty())
+        return 0;
+    TForm &main = *forms.front();
+    main.Show();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // The dialog manager moves the focus with Tab, as in a dialog box.
+        if (main.Handle() && IsDialogMessageW(main.Handle(), &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+} // namespace platform

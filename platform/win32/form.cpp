@@ -1,0 +1,454 @@
+#include "platform/win32/form.h"
+
+#include "platform/win32/application.h"
+#include "platform/win32/lazy.h"
+
+#include <commctrl.h>
+
+namespace platform {
+
+namespace {
+
+HINSTANCE Instance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+HFONT CreateDesignFont(const TFontSpec &spec)
+{
+    // The layout's sizes are in points at 96 pixels per inch, as it was designed.
+    return CreateFontW(-MulDiv(spec.PointSize, 96, 72), 0, 0, 0, FW_NORMAL, FALSE,
+                       spec.Underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       Wide(spec.Name).c_str());
+}
+
+constexpr DWORD FormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr wchar_t FormClass[] = L"TPlimsmsForm";
+
+} // namespace
+
+std::wstring Wide(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
+    return wide;
+}
+
+std::string Narrow(std::wstring_view text)
+{
+    if (text.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                        length, nullptr, nullptr);
+    return narrow;
+}
+
+FARPROC SystemFunction(const wchar_t *dll, const char *name)
+{
+    // Only from the system's own folder, never from beside the program.
+    const HMODULE module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return module ? GetProcAddress(module, name) : nullptr;
+}
+
+TBytes Resource(std::string_view name)
+{
+    // The resources are named after the layout's names, without ":/" and in capitals, the form
+    // in which resource compilers store names.
+    if (name.substr(0, 2) == ":/")
+        name.remove_prefix(2);
+    if (name.empty())
+        return {};
+    std::wstring wide = Wide(name);
+    CharUpperW(wide.data());
+    const HRSRC found = FindResourceW(nullptr, wide.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (!found)
+        return {};
+    const HGLOBAL loaded = LoadResource(nullptr, found);
+    const void *data = loaded ? LockResource(loaded) : nullptr;
+    if (!data)
+        return {};
+    return {static_cast<const char *>(data), SizeofResource(nullptr, found)};
+}
+
+// Controls ---------------------------------------------------------------------------------------
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    bounds = {left, top, left + width, top + height};
+}
+
+void TControl::SetVisible(bool shown)
+{
+    visible = shown;
+}
+
+void TControl::SetEnabled(bool on)
+{
+    enabled = on;
+}
+
+void TControl::SetFont(const TFontSpec &spec)
+{
+    font.reset(CreateDesignFont(spec));
+}
+
+HFONT TControl::Font() const
+{
+    return font ? font.get() : Owner.Font();
+}
+
+void TControl::SetHint(std::string_view hint)
+{
+    auto *windowed = dynamic_cast<TWinControl *>(this);
+    if (!windowed || !Owner.ToolTips())
+        return;
+    std::wstring text = Wide(hint);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Owner.Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(windowed->Handle());
+    tool.lpszText = text.data();
+    SendMessageW(Owner.ToolTips(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TGraphicControl::Invalidate()
+{
+    if (Owner.Handle())
+        InvalidateRect(Owner.Handle(), &bounds, TRUE);
+}
+
+void TGraphicControl::SetBounds(int left, int top, int width, int height)
+{
+    Invalidate();
+    TControl::SetBounds(left, top, width, height);
+    Invalidate();
+}
+
+void TGraphicControl::SetVisible(bool shown)
+{
+    TControl::SetVisible(shown);
+    Invalidate();
+}
+
+void TGraphicControl::SetEnabled(bool on)
+{
+    TControl::SetEnabled(on);
+    Invalidate();
+}
+
+void TGraphicControl::SetFont(const TFontSpec &spec)
+{
+    TControl::SetFont(spec);
+    Invalidate();
+}
+
+TWinControl::~TWinControl()
+{
+    if (handle) {
+        RemoveWindowSubclass(handle, SubclassProc, 0);
+        DestroyWindow(handle);
+    }
+}
+
+void TWinControl::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD extendedStyle)
+{
+    handle = CreateWindowExW(extendedStyle, windowClass, L"",
+                             style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                             Owner.Handle(), nullptr, Instance(), nullptr);
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+}
+
+void TWinControl::Subclass()
+{
+    SetWindowSubclass(handle, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR data)
+{
+    auto *control = reinterpret_cast<TWinControl *>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, SubclassProc, 0);
+        control->handle = nullptr;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    return control->Message(message, wParam, lParam);
+}
+
+LRESULT TWinControl::Message(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Default(message, wParam, lParam);
+}
+
+LRESULT TWinControl::Default(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefSubclassProc(handle, message, wParam, lParam);
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height)
+{
+    TControl::SetBounds(left, top, width, height);
+    MoveWindow(handle, left, top, width, height, TRUE);
+}
+
+void TWinControl::SetVisible(bool shown)
+{
+    TControl::SetVisible(shown);
+    ShowWindow(handle, shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void TWinControl::SetEnabled(bool on)
+{
+    TControl::SetEnabled(on);
+    EnableWindow(handle, on ? TRUE : FALSE);
+}
+
+void TWinControl::SetFont(const TFontSpec &spec)
+{
+    TControl::SetFont(spec);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
+}
+
+// The form ---------------------------------------------------------------------------------------
+
+TForm::TForm()
+    : TComponent(*this)
+{
+    static const ATOM registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = Instance();
+        windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = FormClass;
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)registered;
+    font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    handle = CreateWindowExW(0, FormClass, L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
+    toolTips =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, handle, nullptr, Instance(), nullptr);
+}
+
+TForm::~TForm()
+{
+    components.clear();
+    if (handle)
+        DestroyWindow(handle);
+    for (HICON icon : icons)
+        if (icon)
+            DestroyIcon(icon);
+}
+
+void TForm::SetCaption(std::string_view caption)
+{
+    SetWindowTextW(handle, Wide(caption).c_str());
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    clientWidth = width;
+    clientHeight = height;
+}
+
+void TForm::SetLeft(int x)
+{
+    left = x;
+}
+
+void TForm::SetTop(int y)
+{
+    top = y;
+}
+
+void TForm::SetFont(const TFontSpec &spec)
+{
+    font = CreateDesignFont(spec);
+}
+
+void TForm::SetIconFiles(std::initializer_list<std::string_view>)
+{
+    // The same pictures are the executable's main icon, its first icon resource.
+    for (int i = 0; i < 2; ++i) {
+        const int size = GetSystemMetrics(i == 0 ? SM_CXICON : SM_CXSMICON);
+        icons[i] = static_cast<HICON>(
+            LoadImageW(Instance(), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        SendMessageW(handle, WM_SETICON, i == 0 ? ICON_BIG : ICON_SMALL,
+                     reinterpret_cast<LPARAM>(icons[i]));
+    }
+}
+
+void TForm::SetTabOrder(std::initializer_list<TWinControl *> controls)
+{
+    HWND after = HWND_TOP;
+    for (TWinControl *control : controls) {
+        SetWindowPos(control->Handle(), after, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = control->Handle();
+    }
+}
+
+TComponent *TForm::FindComponent(std::string_view name) const
+{
+    for (const auto &component : components)
+        if (component->Name == name)
+            return component.get();
+    return nullptr;
+}
+
+void TForm::Place()
+{
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
+    SetWindowPos(handle, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Loaded()
+{
+    Place();
+    for (const auto &component : components)
+        component->Loaded();
+}
+
+void TForm::Show()
+{
+    ShowWindow(handle, SW_SHOWNORMAL);
+    UpdateWindow(handle);
+    if (auto *control = dynamic_cast<TWinControl *>(FindComponent(activeControl)))
+        SetFocus(control->Handle());
+}
+
+TGraphicControl *TForm::GraphicAt(POINT point) const
+{
+    // The last one painted is on top.
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        auto *graphic = dynamic_cast<TGraphicControl *>(it->get());
+        if (!graphic || !graphic->Visible())
+            continue;
+        const RECT box = graphic->BoundsRect();
+        if (PtInRect(&box, point))
+            return graphic;
+    }
+    return nullptr;
+}
+
+void TForm::Paint()
+{
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(handle, &paint);
+    for (const auto &component : components) {
+        auto *graphic = dynamic_cast<TGraphicControl *>(component.get());
+        RECT box = graphic ? graphic->BoundsRect() : RECT{};
+        RECT overlap;
+        if (!graphic || !graphic->Visible() || !IntersectRect(&overlap, &box, &paint.rcPaint))
+            continue;
+        const int saved = SaveDC(dc);
+        SelectObject(dc, graphic->Font());
+        SetBkMode(dc, TRANSPARENT);
+        graphic->Paint(dc);
+        RestoreDC(dc, saved);
+    }
+    EndPaint(handle, &paint);
+}
+
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *form =
+            static_cast<TForm *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        form->handle = window;
+    }
+    auto *form = reinterpret_cast<TForm *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->handle = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->Message(message, wParam, lParam);
+}
+
+LRESULT TForm::Message(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        // Notifications go back to the control that sent them.
+        if (lParam) {
+            auto *control = reinterpret_cast<TWinControl *>(
+                GetWindowLongPtrW(reinterpret_cast<HWND>(lParam), GWLP_USERDATA));
+            if (control)
+                control->Command(HIWORD(wParam));
+        }
+        return 0;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: {
+        // A click is a press and a release on the same control, or both on the bare area.
+        const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        TGraphicControl *graphic = GraphicAt(at);
+        TComponent *target = this;
+        if (graphic && graphic->Enabled())
+            target = graphic;
+        if (message == WM_LBUTTONDOWN) {
+            pressedOn = target;
+        } else if (pressedOn == target) {
+            pressedOn = nullptr;
+            if (target != this)
+                Raise([graphic] { graphic->Click(); });
+            else if (Click)
+                Raise([this] { Click(this); });
+        }
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == handle && LOWORD(lParam) == HTCLIENT) {
+            POINT at;
+            GetCursorPos(&at);
+            ScreenToClient(handle, &at);
+            const TGraphicControl *graphic = GraphicAt(at);
+            if (graphic && graphic->Cursor() == crHandPoint) {
+                SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649))); // IDC_HAND
+                return TRUE;
+            }
+        }
+        break;
+    case WM_ACTIVATE:
+        // The focus goes back where it was when the window is activated again.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            focused = GetFocus();
+        } else if (focused && IsWindow(focused)) {
+            SetFocus(focused);
+            return 0;
+        }
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+} // namespace platform

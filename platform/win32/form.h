@@ -1,0 +1,175 @@
+#pragma once
+
+// The form and the two kinds of control on it: windowed controls, which are system controls
+// with a window handle of their own, and windowless ones (captions, the preview), which the form
+// paints in creation order and hit-tests for clicks.
+
+#include "platform/win32/component.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace platform {
+
+enum TCursor { crDefault, crHandPoint };
+
+// A font as the layout names it: the family and the size in points at 96 pixels per inch.
+struct TFontSpec {
+    std::string Name;
+    int PointSize = 8;
+    bool Underline = false;
+};
+
+class TControl : public TComponent {
+public:
+    using TComponent::TComponent;
+
+    virtual void SetBounds(int left, int top, int width, int height);
+    virtual void SetVisible(bool visible);
+    virtual void SetEnabled(bool enabled);
+    virtual void SetFont(const TFontSpec &font);
+    void SetHint(std::string_view hint);
+
+    RECT BoundsRect() const { return bounds; }
+    bool Visible() const { return visible; }
+    bool Enabled() const { return enabled; }
+    // The control's own font, or the form's.
+    HFONT Font() const;
+
+protected:
+    RECT bounds{};
+    bool visible = true;
+    bool enabled = true;
+    struct FontDeleter {
+        void operator()(HFONT font) const { DeleteObject(font); }
+    };
+    std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> font;
+};
+
+// A control the form paints; it has no window of its own.
+class TGraphicControl : public TControl {
+public:
+    using TControl::TControl;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetFont(const TFontSpec &font) override;
+    void SetCursor(TCursor shape) { cursor = shape; }
+    TCursor Cursor() const { return cursor; }
+
+    virtual void Paint(HDC dc) = 0;
+    // A click that lands on the control while it is visible and enabled.
+    virtual void Click() {}
+
+protected:
+    void Invalidate();
+
+private:
+    TCursor cursor = crDefault;
+};
+
+// A system control with a window of its own, a child of the form's window.
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+    ~TWinControl() override;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetFont(const TFontSpec &font) override;
+
+    HWND Handle() const { return handle; }
+    // A notification of WM_COMMAND that the form hands back to the control that sent it.
+    virtual void Command(WORD code) { (void)code; }
+
+protected:
+    void CreateHandle(const wchar_t *windowClass, DWORD style, DWORD extendedStyle = 0);
+    // Called for every message of the control's window once it has been subclassed.
+    virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    void Subclass();
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    HWND handle = nullptr;
+    UINT message = 0; // the message being handled, for Default
+};
+
+// A window built from a stored layout: single border, system menu and minimise box, at its
+// designed place. A click on its bare client area, the part no visible and enabled windowless
+// control covers, raises Click.
+class TForm : public TComponent {
+public:
+    TForm();
+    ~TForm() override;
+    TForm(const TForm &) = delete;
+    TForm &operator=(const TForm &) = delete;
+
+    HWND Handle() const { return handle; }
+
+    void SetCaption(std::string_view caption);
+    void SetClientSize(int width, int height);
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetFont(const TFontSpec &font);
+    void SetIconFiles(std::initializer_list<std::string_view> files);
+    void SetActiveControl(std::string_view name) { activeControl = name; }
+    void SetTabOrder(std::initializer_list<TWinControl *> controls);
+
+    HFONT Font() const { return font; }
+    HWND ToolTips() const { return toolTips; }
+
+    // Creates a component of the layout, owned by the form.
+    template <class Component> Component *Add(std::string_view name)
+    {
+        auto component = std::make_unique<Component>(*this);
+        Component *added = component.get();
+        added->Name = name;
+        components.push_back(std::move(component));
+        return added;
+    }
+    TComponent *FindComponent(std::string_view name) const;
+
+    // Shows the window and gives the focus to the active control.
+    void Show();
+
+    TNotifyEvent Click;
+
+protected:
+    // Finishes the layout once every property has been read: the window's frame around the
+    // designed client area at the designed place, and each component's own set-up.
+    void Loaded() override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+    TGraphicControl *GraphicAt(POINT point) const;
+    void Paint();
+    void Place();
+
+    HWND handle = nullptr;
+    HWND toolTips = nullptr;
+    HFONT font = nullptr;
+    HICON icons[2] = {};
+    int left = 0, top = 0, clientWidth = 0, clientHeight = 0;
+    std::string activeControl;
+    HWND focused = nullptr; // the control that had the focus when the window was deactivated
+    TComponent *pressedOn = nullptr; // where a left press began: a control or the form
+    std::vector<std::unique_ptr<TComponent>> components;
+};
+
+// Binds an event of a component to a handler of the form. The layout's bindings are made of
+// these calls, so the compiler checks that the component, its event and the handler exist.
+template <class Form, class Component, class Owner>
+void Bind(Form &form, Component &component, TNotifyEvent Owner::*event,
+          void (Form::*handler)(TObject *))
+{
+    component.*event = [&form, handler](TObject *sender) { (form.*handler)(sender); };
+}
+
+} // namespace platform

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The Windows program under wine in a private Xvfb, driven from outside as a person would:
+#   window_test.sh PLIMSMS.EXE HEART.JPG
+# Title and client area; "Heart" then "Tada" by the arrow keys and the copy button give "(4404C)"
+# on the clipboard; the preview is the heart stretched without smoothing; Play is heard on a
+# private PulseAudio null sink and a click on the background stops it; the author link reaches
+# the desktop's mail handler, and turns off when the shell cannot open it.
+# Prints what the clipboard holds after the program has ended, which depends on wine.
+set -u
+exe=$1 heart=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $(basename "$exe"): $*"; exit 1; }
+
+exec 3>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
+[[ -s $work/displayfd ]] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/displayfd")
+export HOME=$work XDG_RUNTIME_DIR=$work PULSE_RUNTIME_PATH=$work/pulse PULSE_STATE_PATH=$work/state
+export PULSE_SERVER=unix:$work/native
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    -L "module-native-protocol-unix socket=$work/native auth-anonymous=1" \
+    -L "module-null-sink sink_name=capture" --log-target="file:$work/pulse.log" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+pactl info >/dev/null 2>&1 || fail "the PulseAudio daemon did not start"
+
+# The desktop's mail handler, as wine's browser bridge reaches it for mailto: links (its first
+# choice is xdg-email): one that notes what it got. Wine does not hand its own PATH on to it, so
+# the bridge is told where it is.
+mkdir "$work/bin"
+printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-email"
+chmod +x "$work/bin/xdg-email"
+
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
+# Without address randomization: a heap placed at random over the pages wine needs can end a
+# run before the program starts.
+setarch -R wineboot --init >/dev/null 2>&1 || fail "wineboot failed"
+setarch -R wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d "$work/bin/xdg-email" /f \
+    >/dev/null 2>&1 || fail "cannot name the mail handler"
+
+start() {
+    setarch -R wine "$exe" >"$work/out" 2>&1 &
+    app=$!
+    pids+=("$app")
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Plim-Sms codegenerator$' |
+        head -n 1)
+    [[ -n $window ]] || fail "no window titled \"Plim-Sms codegenerator\""
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    sleep 0.5
+}
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }
+keys() { for key in "$@"; do xdotool key "$key"; sleep 0.1; done; }
+record() {
+    parec --latency-msec=20 -d capture.monitor --format=s16le --rate=11025 --channels=1 >"$work/$1.raw" &
+    recorder=$!
+    pids+=("$recorder")
+}
+
+start
+[[ $WIDTH == 405 && $HEIGHT == 145 ]] || fail "client area ${WIDTH}x${HEIGHT}, not 405x145"
+echo "window: \"Plim-Sms codegenerator\", client area ${WIDTH}x${HEIGHT}"
+
+# Picture: from no selection Down six times reaches entry 5; then the sound selector, entry 4.
+keys Down Down Down Down Down Down shift+Tab Down Down Down Down Down
+click 214 85 # the copy button
+for _ in $(seq 50); do
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    [[ $copied == "(4404C)" ]] && break
+    sleep 0.1
+done
+[[ $copied == "(4404C)" ]] || fail "the clipboard holds \"$copied\", not (4404C)"
+echo "Heart, Tada, copy: (4404C) on the clipboard"
+
+import -window "$window" "$work/window.png"
+convert "$work/window.png" -crop 151x135+249+5 rgb:"$work/shown.rgb"
+convert "$heart" rgb:"$work/heart.rgb"
+size=$(identify -format '%w %h' "$heart")
+python3 "$here/preview.py" "$work/shown.rgb" 151 135 "$work/heart.rgb" $size ||
+    fail "the preview is not the heart stretched nearest-neighbour"
+
+# The system's player takes its time over the first sound under wine (its drivers load then), so
+# Play is given four seconds before the click; after the click, nothing more may be heard.
+record tada
+sleep 0.3
+click 219 47 # Play
+sleep 4
+click 120 60 # the bare background
+sleep 1.5
+kill "$recorder"
+wait "$recorder" 2>/dev/null
+seconds=$(python3 "$here/level.py" "$work/tada.raw" 11025)
+after=$(python3 "$here/level.py" "$work/tada.raw" 11025 "$(python3 -c "print($(stat -c %s "$work/tada.raw") / 22050 - 1.2)")")
+awk -v s="$seconds" -v a="$after" 'BEGIN { exit !(s >= 1 && a == 0) }' ||
+    fail "Play then a click on the background: ${seconds} s heard, ${after} s after the click"
+echo "Play: Tada heard for ${seconds} s, silent after the click on the background"
+
+click 120 118 # the author link
+for _ in $(seq 100); do [[ -s $work/opened ]] && break; sleep 0.1; done
+opened=$(cat "$work/opened" 2>/dev/null)
+[[ $opened == mailto:*@* ]] || fail "the link reached the mail handler as \"$opened\""
+echo "link: the desktop's mail handler got $opened"
+
+keys alt+F4
+timeout 20 tail --pid="$app" -f /dev/null || fail "the program did not end on Alt+F4"
+wait "$app" || fail "the program ended with status $?"
+[[ ! -s $work/out ]] || fail "the program printed: $(cat "$work/out")"
+sleep 1
+after=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+echo "clipboard after the program ended: \"$after\""
+
+# No handler for mailto: the shell fails, the link turns off, and a click on it is a click on
+# the background, which stops the sound.
+setarch -R wine reg delete 'HKCR\mailto' /f >/dev/null 2>&1
+start
+keys shift+Tab Down Down Down Down Down
+record off
+click 219 47
+sleep 4
+click 120 118
+sleep 0.3
+click 120 118
+sleep 1.5
+kill "$recorder"
+wait "$recorder" 2>/dev/null
+after=$(python3 "$here/level.py" "$work/off.raw" 11025 "$(python3 -c "print($(stat -c %s "$work/off.raw") / 22050 - 1.2)")")
+[[ $after == 0.00 ]] ||
+    fail "after a failed open, a click on the link did not stop the sound (${after} s more)"
+echo "link without a handler: turned off, the next click reaches the background"
+keys alt+F4
+timeout 20 tail --pid="$app" -f /dev/null || fail "the program did not end on Alt+F4"
