@@ -132,6 +132,11 @@ def properties(widget, target, top):
     lines = []
     for prop in widget.findall("property"):
         name = prop.get("name")
+        # A picture button shows its glyph alone (BS_BITMAP); its window text is the name the
+        # system's screen readers give it.
+        if name == "accessibleName" and widget.get("class") == "platform::TBitBtn":
+            lines.append(f"    {target}->SetCaption({value(prop)});")
+            continue
         if name in IGNORED:
             continue
         if name not in SETTERS:

@@ -77,6 +77,15 @@ int TApplication::Run()
     main.Show();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // The dialog manager gives Return to a dialog's default button, and this window has
+        // none: Return presses the push button that has the focus, as Space does.
+        if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && main.Handle() &&
+            IsChild(main.Handle(), message.hwnd) &&
+            (SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) &
+             (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
+            SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+            continue;
+        }
         // The dialog manager moves the focus with Tab, as in a dialog box.
         if (main.Handle() && IsDialogMessageW(main.Handle(), &message))
             continue;

@@ -83,6 +83,16 @@ for _ in $(seq 50); do
 done
 [[ $copied == "(4404C)" ]] || fail "the clipboard holds \"$copied\", not (4404C)"
 echo "Heart, Tada, copy: (4404C) on the clipboard"
+# The click left the focus on the copy button: Return presses it again.
+printf 'none' | xclip -selection clipboard
+keys Return
+for _ in $(seq 50); do
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    [[ $copied == "(4404C)" ]] && break
+    sleep 0.1
+done
+[[ $copied == "(4404C)" ]] || fail "Return on the copy button: the clipboard holds \"$copied\""
+echo "Return on the focused copy button: (4404C) on the clipboard"
 
 import -window "$window" "$work/window.png"
 convert "$work/window.png" -crop 151x135+249+5 rgb:"$work/shown.rgb"
