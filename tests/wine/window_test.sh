@@ -84,6 +84,10 @@ done
 [[ $copied == "(4404C)" ]] || fail "the clipboard holds \"$copied\", not (4404C)"
 echo "Heart, Tada, copy: (4404C) on the clipboard"
 
+# The pointer rests on the copy button, whose hint would come up over the preview: off the window
+# with it, and the hint goes.
+xdotool mousemove 0 0
+sleep 0.5
 import -window "$window" "$work/window.png"
 convert "$work/window.png" -crop 151x135+249+5 rgb:"$work/shown.rgb"
 convert "$heart" rgb:"$work/heart.rgb"
