@@ -6,10 +6,9 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStringList>
-#include <cstring>
+#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
-#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -30,27 +29,19 @@ bool ClipboardManagerRuns(xcb_connection_t *x)
     return owner && owner->owner != XCB_NONE;
 }
 
-// Whether the compositor lets a client without a window serve the clipboard (the data-control
-// protocols). Asked on a connection of our own: the toolkit's is left alone as the program ends.
+// Whether the compositor lets a client without a window serve the clipboard, asked by the
+// Wayland module (false when it cannot be loaded). It stays loaded: the process is ending.
 bool DataControlOffered()
 {
-    std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(
-        wl_display_connect(nullptr), &wl_display_disconnect);
-    if (!display)
+    const std::filesystem::path module = HelperPath("plimsms-wayland.so");
+    if (module.empty())
         return false;
-    bool offered = false;
-    static const wl_registry_listener listener{
-        [](void *data, wl_registry *, uint32_t, const char *interface, uint32_t) {
-            if (std::strcmp(interface, "zwlr_data_control_manager_v1") == 0 ||
-                std::strcmp(interface, "ext_data_control_manager_v1") == 0)
-                *static_cast<bool *>(data) = true;
-        },
-        [](void *, wl_registry *, uint32_t) {}};
-    wl_registry *registry = wl_display_get_registry(display.get());
-    wl_registry_add_listener(registry, &listener, &offered);
-    const bool answered = wl_display_roundtrip(display.get()) >= 0;
-    wl_registry_destroy(registry);
-    return answered && offered;
+    void *library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return false;
+    using Entry = bool (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(library, "plimsms_data_control_offered"));
+    return entry && entry();
 }
 
 // Starts the keeper with the text on its standard input; it returns once it holds the clipboard.

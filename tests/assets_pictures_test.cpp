@@ -1,9 +1,11 @@
 // Checks the shipped artwork is in the form the program and the phones can use:
 // the built-in pictures as baseline JFIF JPEGs of their listed size and about
-// their listed byte size, the copy glyph as a 20x20 4-bit BMP, and the small
-// icons as palette PNGs.
+// their listed byte size, the copy glyph as a 20x20 4-bit BMP, the small
+// icons as palette PNGs, and the window's icons with those PNGs' pixels.
 #include "embedded.h"
 
+#include <QImage>
+#include <QString>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +25,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The pictures, the glyph and the window's icons are checked as built into the program; the
-// launcher icons, which are installed beside it, as files.
+// The pictures and the glyph are checked as built into the program; the icons, which are
+// installed beside it, as files.
 Bytes readAsset(const std::string &relative)
 {
     if (Bytes embedded = Embedded(relative); !embedded.empty())
@@ -232,6 +234,23 @@ TEST(Icon, PngsHaveTheirSizeAndTransparency)
             EXPECT_EQ(colourType, 3u) << "not a palette image";
             EXPECT_EQ(depth, 8u);
         }
+    }
+}
+
+// The window's icons are built in as BMP, made from the small PNGs while building: the same
+// pixels, translucent edges and all.
+TEST(Icon, BuiltInWindowIconsHaveThePngsPixels)
+{
+    for (const int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        const QString name = QStringLiteral("icon/icon-%1").arg(size);
+        const QImage built(QStringLiteral(":/") + name + QStringLiteral(".bmp"), "bmp");
+        const QImage png(QStringLiteral(ASSETS_DIR "/") + name + QStringLiteral(".png"), "png");
+        ASSERT_FALSE(built.isNull()) << "not built in";
+        ASSERT_FALSE(png.isNull());
+        EXPECT_TRUE(built.hasAlphaChannel());
+        EXPECT_EQ(built.convertToFormat(QImage::Format_ARGB32),
+                  png.convertToFormat(QImage::Format_ARGB32));
     }
 }
 

@@ -23,7 +23,9 @@ echo "$contents" | sed 's/^/  /'
 for file in ./usr/bin/plimsms ./usr/bin/plimsms-code ./usr/share/applications/org.plimsms.codegenerator.desktop; do
     grep -qx "$file" <<<"$contents" || fail "not in the package: $file"
 done
-grep -q '/plimsms-sound.so$' <<<"$contents" || fail "no sound module in the package"
+for module in plimsms-sound.so plimsms-wayland.so; do
+    grep -q "/$module\$" <<<"$contents" || fail "not in the package: $module"
+done
 
 # The unpacked program starts and keeps running until it is stopped.
 dpkg-deb -x "$deb" "$work/root"

@@ -94,6 +94,10 @@ done
 [[ $copied == "(4404C)" ]] || fail "Return on the copy button: the clipboard holds \"$copied\""
 echo "Return on the focused copy button: (4404C) on the clipboard"
 
+# The pointer rests on the copy button, whose hint would come up over the preview: off the window
+# with it, and the hint goes.
+xdotool mousemove 0 0
+sleep 0.5
 import -window "$window" "$work/window.png"
 convert "$work/window.png" -crop 151x135+249+5 rgb:"$work/shown.rgb"
 convert "$heart" rgb:"$work/heart.rgb"
