@@ -2,8 +2,6 @@
 
 #include "platform/win32/form.h"
 
-#include <commctrl.h>
-
 namespace platform {
 
 namespace {
@@ -58,8 +56,8 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
+    // The system's own controls need no set-up; the common controls (the tooltip) are loaded
+    // when first needed.
 }
 
 void TApplication::ShowException(const std::string &message)

@@ -109,17 +109,8 @@ HFONT TControl::Font() const
 
 void TControl::SetHint(std::string_view hint)
 {
-    auto *windowed = dynamic_cast<TWinControl *>(this);
-    if (!windowed || !Owner.ToolTips())
-        return;
-    std::wstring text = Wide(hint);
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Owner.Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(windowed->Handle());
-    tool.lpszText = text.data();
-    SendMessageW(Owner.ToolTips(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (auto *windowed = dynamic_cast<TWinControl *>(this))
+        Owner.AddHint(windowed->Handle(), Wide(hint));
 }
 
 void TGraphicControl::Invalidate()
@@ -156,7 +147,8 @@ void TGraphicControl::SetFont(const TFontSpec &spec)
 TWinControl::~TWinControl()
 {
     if (handle) {
-        RemoveWindowSubclass(handle, SubclassProc, 0);
+        // From here on a subclassed window's messages go straight to its own procedure.
+        SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
         DestroyWindow(handle);
     }
 }
@@ -170,19 +162,28 @@ void TWinControl::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD ex
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
 }
 
+// Subclassed by the window procedure itself rather than with the common controls' helpers, so
+// that the window starts without loading the common controls.
+constexpr wchar_t ClassProcedure[] = L"PlimsmsClassProcedure";
+
 void TWinControl::Subclass()
 {
-    SetWindowSubclass(handle, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle, GWLP_WNDPROC));
+    SetPropW(handle, ClassProcedure, reinterpret_cast<HANDLE>(previous));
+    SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc));
 }
 
-LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *control = reinterpret_cast<TWinControl *>(data);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, SubclassProc, 0);
-        control->handle = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
+    auto *control = reinterpret_cast<TWinControl *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const auto procedure = reinterpret_cast<WNDPROC>(GetPropW(window, ClassProcedure));
+    if (!control || message == WM_NCDESTROY) {
+        if (message == WM_NCDESTROY) {
+            RemovePropW(window, ClassProcedure);
+            if (control)
+                control->handle = nullptr;
+        }
+        return CallWindowProcW(procedure, window, message, wParam, lParam);
     }
     return control->Message(message, wParam, lParam);
 }
@@ -194,7 +195,7 @@ LRESULT TWinControl::Message(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TWinControl::Default(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefSubclassProc(handle, message, wParam, lParam);
+    return CallWindowProcW(previous, handle, message, wParam, lParam);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height)
@@ -240,10 +241,6 @@ TForm::TForm()
     font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     handle = CreateWindowExW(0, FormClass, L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
-    toolTips =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, handle, nullptr, Instance(), nullptr);
 }
 
 TForm::~TForm()
@@ -302,6 +299,41 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl *> controls)
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         after = control->Handle();
     }
+}
+
+void TForm::AddHint(HWND control, std::wstring text)
+{
+    if (!toolTips) {
+        hints.emplace_back(control, std::move(text));
+        return;
+    }
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = handle;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    SendMessageW(toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TForm::CreateToolTips()
+{
+    // Hints show only under the pointer, so the common controls are loaded when it first comes
+    // over the window, not before the window has been painted.
+    toolTipsTried = true;
+    static const auto initialize =
+        Lazy<decltype(InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    if (!initialize || !initialize(&controls))
+        return;
+    toolTips =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, handle, nullptr, Instance(), nullptr);
+    if (!toolTips)
+        return;
+    for (auto &[control, text] : std::exchange(hints, {}))
+        AddHint(control, std::move(text));
 }
 
 TComponent *TForm::FindComponent(std::string_view name) const
@@ -422,6 +454,8 @@ LRESULT TForm::Message(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_SETCURSOR:
+        if (!toolTipsTried && !hints.empty())
+            CreateToolTips();
         if (reinterpret_cast<HWND>(wParam) == handle && LOWORD(lParam) == HTCLIENT) {
             POINT at;
             GetCursorPos(&at);

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <windows.h>
 
@@ -95,9 +96,10 @@ protected:
     void Subclass();
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
     HWND handle = nullptr;
-    UINT message = 0; // the message being handled, for Default
+    WNDPROC previous = nullptr; // the class's own procedure, once subclassed
+    UINT message = 0;           // the message being handled, for Default
 };
 
 // A window built from a stored layout: single border, system menu and minimise box, at its
@@ -122,7 +124,9 @@ public:
     void SetTabOrder(std::initializer_list<TWinControl *> controls);
 
     HFONT Font() const { return font; }
-    HWND ToolTips() const { return toolTips; }
+    // The hint shown over a control, in a tooltip made when the pointer first comes over the
+    // window.
+    void AddHint(HWND control, std::wstring text);
 
     // Creates a component of the layout, owned by the form.
     template <class Component> Component *Add(std::string_view name)
@@ -151,9 +155,12 @@ private:
     TGraphicControl *GraphicAt(POINT point) const;
     void Paint();
     void Place();
+    void CreateToolTips();
 
     HWND handle = nullptr;
     HWND toolTips = nullptr;
+    bool toolTipsTried = false;
+    std::vector<std::pair<HWND, std::wstring>> hints; // until the tooltip is made
     HFONT font = nullptr;
     HICON icons[2] = {};
     int left = 0, top = 0, clientWidth = 0, clientHeight = 0;

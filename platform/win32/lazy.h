@@ -1,8 +1,8 @@
 #pragma once
 
 // System functions that the window needs only when the person does something (play a sound,
-// open the link, show a picture) are looked up in their DLL at their first call, so that a start
-// of the program loads only what a bare window loads plus the common controls.
+// open the link, show a picture, point at a control with a hint) are looked up in their DLL at
+// their first call, so that a start of the program loads only what a bare window loads.
 
 #include <windows.h>
 

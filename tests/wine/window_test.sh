@@ -73,6 +73,33 @@ start
 [[ $WIDTH == 405 && $HEIGHT == 145 ]] || fail "client area ${WIDTH}x${HEIGHT}, not 405x145"
 echo "window: \"Plim-Sms codegenerator\", client area ${WIDTH}x${HEIGHT}"
 
+# The copy button's hint under the pointer, and gone once the pointer has left; the tooltip is
+# made only when the pointer first comes over the window. Seen as the pixels that change below
+# the button.
+below() {
+    import -window root "$work/root.png"
+    convert "$work/root.png" -crop 160x40+$((X + 205))+$((Y + 92)) +repage "$work/$1.png"
+}
+changed() { compare -metric AE "$work/unhinted.png" "$work/$1.png" null: 2>&1 || true; }
+below unhinted
+xdotool mousemove $((X + 210)) $((Y + 80))
+sleep 0.2
+xdotool mousemove $((X + 214)) $((Y + 85))
+for _ in $(seq 40); do
+    sleep 0.2
+    below hinted
+    (($(changed hinted) > 500)) && break
+done
+(($(changed hinted) > 500)) || fail "no hint under the pointer over the copy button"
+xdotool mousemove $((X + 120)) $((Y + 60))
+for _ in $(seq 40); do
+    sleep 0.2
+    below left
+    (($(changed left) == 0)) && break
+done
+(($(changed left) == 0)) || fail "the copy button's hint stayed after the pointer left"
+echo "hint: shown over the copy button, gone after"
+
 # Picture: from no selection Down six times reaches entry 5; then the sound selector, entry 4.
 keys Down Down Down Down Down Down shift+Tab Down Down Down Down Down
 click 214 85 # the copy button
