@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStringList>
-#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <xcb/xcb.h>
@@ -33,14 +32,9 @@ bool ClipboardManagerRuns(xcb_connection_t *x)
 // Wayland module (false when it cannot be loaded). It stays loaded: the process is ending.
 bool DataControlOffered()
 {
-    const std::filesystem::path module = HelperPath("plimsms-wayland.so");
-    if (module.empty())
-        return false;
-    void *library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return false;
     using Entry = bool (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(library, "plimsms_data_control_offered"));
+    const auto entry = reinterpret_cast<Entry>(
+        HelperModuleEntry("plimsms-wayland.so", "plimsms_data_control_offered"));
     return entry && entry();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/helperpath.h"
 
+#include <dlfcn.h>
+
 namespace platform {
 
 std::filesystem::path HelperPath(const char *name)
@@ -9,6 +11,15 @@ std::filesystem::path HelperPath(const char *name)
     if (error)
         return {};
     return program.parent_path() / PLIMSMS_MODULE_DIR / name;
+}
+
+void *HelperModuleEntry(const char *module, const char *entry)
+{
+    const std::filesystem::path path = HelperPath(module);
+    if (path.empty())
+        return nullptr;
+    void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return library ? dlsym(library, entry) : nullptr;
 }
 
 } // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 // through a search path or the working folder. Empty when the program's own path is unknown.
 std::filesystem::path HelperPath(const char *name);
 
+// The entry point of one of the program's modules, loaded from its helper path; null when the
+// module or the entry is missing. The module stays loaded for the life of the process.
+void *HelperModuleEntry(const char *module, const char *entry);
+
 } // namespace platform

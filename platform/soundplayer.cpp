@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <dlfcn.h>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -25,14 +24,9 @@ constexpr auto RetryAfter = std::chrono::seconds(1);
 
 const PlimsmsSoundBackend *LoadBackend()
 {
-    const std::filesystem::path module = HelperPath("plimsms-sound.so");
-    if (module.empty())
-        return nullptr;
-    void *library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return nullptr;
     using Entry = const PlimsmsSoundBackend *(*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(library, PlimsmsSoundBackendEntry));
+    const auto entry =
+        reinterpret_cast<Entry>(HelperModuleEntry("plimsms-sound.so", PlimsmsSoundBackendEntry));
     const PlimsmsSoundBackend *backend = entry ? entry() : nullptr;
     if (!backend || backend->version != PlimsmsSoundBackendVersion)
         return nullptr;
