@@ -126,6 +126,8 @@ SETTERS = {
     "IconFiles": "SetIconFiles", "ActiveControl": "SetActiveControl",
 }
 IGNORED = {"accessibleName", "accessibleDescription", "buddy"}
+# The components the form paints, which have a window only to carry their name to readers.
+GRAPHIC = {"platform::TLabel", "platform::TLMDSimpleLabel", "media::TLMDLImage"}
 
 
 def properties(widget, target, top):
@@ -136,6 +138,9 @@ def properties(widget, target, top):
         # system's screen readers give it.
         if name == "accessibleName" and widget.get("class") == "platform::TBitBtn":
             lines.append(f"    {target}->SetCaption({value(prop)});")
+            continue
+        if name == "accessibleName" and widget.get("class") in GRAPHIC:
+            lines.append(f"    {target}->SetAccessibleName({value(prop)});")
             continue
         if name in IGNORED:
             continue
@@ -166,6 +171,13 @@ def win32(layout, header):
         name = widget.get("name")
         out.append(f"    form.{name} = form.Add<{widget.get('class')}>({cpp_string(name)});")
         out += properties(widget, f"form.{name}", False)
+    # A painted control without a name of its own is named by the label that stands for it.
+    classes = {w.get("name"): w.get("class") for w in children(top)}
+    for widget in children(top):
+        buddy = widget.findtext("property[@name='buddy']/cstring")
+        text = widget.find("property[@name='text']")
+        if buddy and text is not None and classes.get(buddy) in GRAPHIC:
+            out.append(f"    form.{buddy}->SetLabelText({value(text)});")
     tabs = [t.text for t in root.iterfind("tabstops/tabstop")]
     if tabs:
         out.append("    form.SetTabOrder({" + ", ".join(f"form.{t}" for t in tabs) + "});")

@@ -113,29 +113,71 @@ void TControl::SetHint(std::string_view hint)
         Owner.AddHint(windowed->Handle(), Wide(hint));
 }
 
+TGraphicControl::~TGraphicControl()
+{
+    if (nameWindow)
+        DestroyWindow(nameWindow);
+}
+
 void TGraphicControl::Invalidate()
 {
+    // The name windows over the area are painted by the form too.
     if (Owner.Handle())
-        InvalidateRect(Owner.Handle(), &bounds, TRUE);
+        RedrawWindow(Owner.Handle(), &bounds, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TGraphicControl::SetBounds(int left, int top, int width, int height)
 {
     Invalidate();
     TControl::SetBounds(left, top, width, height);
+    if (nameWindow)
+        MoveWindow(nameWindow, left, top, width, height, FALSE);
     Invalidate();
 }
 
 void TGraphicControl::SetVisible(bool shown)
 {
     TControl::SetVisible(shown);
+    if (nameWindow)
+        ShowWindow(nameWindow, shown ? SW_SHOWNA : SW_HIDE);
     Invalidate();
 }
 
 void TGraphicControl::SetEnabled(bool on)
 {
     TControl::SetEnabled(on);
+    if (nameWindow)
+        EnableWindow(nameWindow, on ? TRUE : FALSE);
     Invalidate();
+}
+
+void TGraphicControl::SetAccessibleName(std::string_view name)
+{
+    accessibleName = name;
+    Named();
+}
+
+void TGraphicControl::SetLabelText(std::string_view text)
+{
+    labelText = text;
+    Named();
+}
+
+void TGraphicControl::Named()
+{
+    const std::wstring name = Wide(accessibleName.empty() ? labelText : accessibleName);
+    if (!nameWindow) {
+        // Without SS_NOTIFY a static control is transparent to the pointer.
+        nameWindow = CreateWindowExW(0, L"STATIC", name.c_str(),
+                                     WS_CHILD | WS_CLIPSIBLINGS | SS_OWNERDRAW |
+                                         (visible ? WS_VISIBLE : 0) | (enabled ? 0 : WS_DISABLED),
+                                     bounds.left, bounds.top, bounds.right - bounds.left,
+                                     bounds.bottom - bounds.top, Owner.Handle(), nullptr,
+                                     Instance(), nullptr);
+        return;
+    }
+    SetWindowTextW(nameWindow, name.c_str());
 }
 
 void TGraphicControl::SetFont(const TFontSpec &spec)
@@ -385,11 +427,17 @@ void TForm::Paint()
 {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(handle, &paint);
+    PaintGraphics(dc, paint.rcPaint);
+    EndPaint(handle, &paint);
+}
+
+void TForm::PaintGraphics(HDC dc, const RECT &area)
+{
     for (const auto &component : components) {
         auto *graphic = dynamic_cast<TGraphicControl *>(component.get());
         RECT box = graphic ? graphic->BoundsRect() : RECT{};
         RECT overlap;
-        if (!graphic || !graphic->Visible() || !IntersectRect(&overlap, &box, &paint.rcPaint))
+        if (!graphic || !graphic->Visible() || !IntersectRect(&overlap, &box, &area))
             continue;
         const int saved = SaveDC(dc);
         SelectObject(dc, graphic->Font());
@@ -397,7 +445,6 @@ void TForm::Paint()
         graphic->Paint(dc);
         RestoreDC(dc, saved);
     }
-    EndPaint(handle, &paint);
 }
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -434,6 +481,22 @@ LRESULT TForm::Message(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         Paint();
         return 0;
+    case WM_DRAWITEM: {
+        // A name window: the form's background and every windowless control under it, in the
+        // form's coordinates.
+        const auto *item = reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
+        if (item->CtlType != ODT_STATIC)
+            break;
+        RECT area = item->rcItem;
+        MapWindowPoints(item->hwndItem, handle, reinterpret_cast<POINT *>(&area), 2);
+        const int saved = SaveDC(item->hDC);
+        FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
+        SetViewportOrgEx(item->hDC, item->rcItem.left - area.left, item->rcItem.top - area.top,
+                         nullptr);
+        PaintGraphics(item->hDC, area);
+        RestoreDC(item->hDC, saved);
+        return TRUE;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP: {
         // A click is a press and a release on the same control, or both on the bare area.

@@ -50,10 +50,13 @@ protected:
     std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> font;
 };
 
-// A control the form paints; it has no window of its own.
+// A control the form paints. Once it has a name for screen readers it also has a window of its
+// own, an owner-drawn static control whose text is that name: the form still paints it, and
+// the pointer passes through it to the form, so it looks and reacts as before.
 class TGraphicControl : public TControl {
 public:
     using TControl::TControl;
+    ~TGraphicControl() override;
 
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
@@ -61,6 +64,10 @@ public:
     void SetFont(const TFontSpec &font) override;
     void SetCursor(TCursor shape) { cursor = shape; }
     TCursor Cursor() const { return cursor; }
+    // The name readers give the control; without one, the text of its label.
+    void SetAccessibleName(std::string_view name);
+    void SetLabelText(std::string_view text);
+    HWND NameWindow() const { return nameWindow; }
 
     virtual void Paint(HDC dc) = 0;
     // A click that lands on the control while it is visible and enabled.
@@ -70,7 +77,11 @@ protected:
     void Invalidate();
 
 private:
+    void Named();
+
     TCursor cursor = crDefault;
+    std::string accessibleName, labelText;
+    HWND nameWindow = nullptr;
 };
 
 // A system control with a window of its own, a child of the form's window.
@@ -154,6 +165,7 @@ private:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     TGraphicControl *GraphicAt(POINT point) const;
     void Paint();
+    void PaintGraphics(HDC dc, const RECT &area);
     void Place();
     void CreateToolTips();
 

@@ -124,10 +124,11 @@ TBytes TResourceList::ItemData(int index) const
 
 // TPictureView
 
-void TPictureView::ShowPicture(const TJPEGImage *picture, std::string_view)
+void TPictureView::ShowPicture(const TJPEGImage *picture, std::string_view name)
 {
     if (picture)
         picture->Bitmap();
+    SetAccessibleName(picture ? name : std::string_view());
     shown = picture;
     stretched.reset();
     Invalidate();

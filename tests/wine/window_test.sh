@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The Windows program under wine in a private Xvfb, driven from outside as a person would:
-#   window_test.sh PLIMSMS.EXE HEART.JPG
+#   window_test.sh PLIMSMS.EXE HEART.JPG WINDOW_NAMES.EXE
 # Title and client area; "Heart" then "Tada" by the arrow keys and the copy button give "(4404C)"
 # on the clipboard; the preview is the heart stretched without smoothing; Play is heard on a
 # private PulseAudio null sink and a click on the background stops it; the author link reaches
 # the desktop's mail handler, and turns off when the shell cannot open it.
+# The names the system's screen readers get for the copy button, the author link and the preview,
+# read from another program as a reader reads them.
 # Prints what the clipboard holds after the program has ended, which depends on wine.
 set -u
-exe=$1 heart=$2
+exe=$1 heart=$2 names=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 pids=()
@@ -69,9 +71,20 @@ record() {
     pids+=("$recorder")
 }
 
+# A child window of that class, window text and accessible name (the same text) must be there.
+named() {
+    setarch -R wine "$names" 2>/dev/null | tr -d '\r' >"$work/names"
+    grep -qxF "$1	$2	$2" "$work/names" ||
+        fail "no $1 named \"$2\" for readers; they get: $(tr '\t\n' ':;' <"$work/names")"
+}
+
 start
 [[ $WIDTH == 405 && $HEIGHT == 145 ]] || fail "client area ${WIDTH}x${HEIGHT}, not 405x145"
 echo "window: \"Plim-Sms codegenerator\", client area ${WIDTH}x${HEIGHT}"
+named Button Copy
+named Static "Program by K.Morvaan"
+named Static "No picture selected"
+echo "names for readers: Copy, Program by K.Morvaan, No picture selected"
 
 # The copy button's hint under the pointer, and gone once the pointer has left; the tooltip is
 # made only when the pointer first comes over the window. Seen as the pixels that change below
@@ -110,6 +123,9 @@ for _ in $(seq 50); do
 done
 [[ $copied == "(4404C)" ]] || fail "the clipboard holds \"$copied\", not (4404C)"
 echo "Heart, Tada, copy: (4404C) on the clipboard"
+named Static Heart
+grep -qF "No picture selected" "$work/names" && fail "the preview is still \"No picture selected\""
+echo "names for readers: the preview is Heart"
 # The click left the focus on the copy button: Return presses it again.
 printf 'none' | xclip -selection clipboard
 keys Return
