@@ -17,10 +17,14 @@ constexpr int SubstituteStretch = 96;
 
 QFont DesignFont(const QFont &designed)
 {
+    if (designed.family() != QLatin1String(DesignedFamily))
+        return designed;
     // Looked for among the installed families by name: hasFamily would first ask fontconfig
-    // for its aliases of the name, a search through its whole configuration.
-    if (designed.family() != QLatin1String(DesignedFamily) ||
-        QFontDatabase::families().contains(QLatin1String(DesignedFamily), Qt::CaseInsensitive))
+    // for its aliases of the name, a search through its whole configuration. Asked once: the
+    // list is built afresh on each call, from every family on the system.
+    static const bool installed =
+        QFontDatabase::families().contains(QLatin1String(DesignedFamily), Qt::CaseInsensitive);
+    if (installed)
         return designed;
     QFont font = designed;
     font.setFamilies({QLatin1String(Substitute)});
