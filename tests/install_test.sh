@@ -16,7 +16,7 @@ done
 for size in 16 32 48 64 128 256; do
     [[ -e $prefix/share/icons/hicolor/${size}x$size/apps/$id.png ]] || fail "no ${size}px icon"
 done
-for module in plimsms-sound.so plimsms-wayland.so; do
+for module in plimsms-sound.so plimsms-jpeg.so plimsms-wayland.so; do
     [[ -n $(find "$prefix" -name "$module") ]] || fail "not installed: $module"
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"

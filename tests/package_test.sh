@@ -23,7 +23,7 @@ echo "$contents" | sed 's/^/  /'
 for file in ./usr/bin/plimsms ./usr/bin/plimsms-code ./usr/share/applications/org.plimsms.codegenerator.desktop; do
     grep -qx "$file" <<<"$contents" || fail "not in the package: $file"
 done
-for module in plimsms-sound.so plimsms-wayland.so; do
+for module in plimsms-sound.so plimsms-jpeg.so plimsms-wayland.so; do
     grep -q "/$module\$" <<<"$contents" || fail "not in the package: $module"
 done
 
