@@ -22,7 +22,7 @@ using TNotifyEvent = std::function<void(TObject *Sender)>;
 class TForm;
 
 // A component of a form's layout: named, owned by the form, finishing its set-up once the whole
-// layout has been read.
+// layout has been read, and what the window's first paint does not show once it has been painted.
 class TComponent : public TObject {
 public:
     explicit TComponent(TForm &owner)
@@ -30,6 +30,8 @@ public:
     {
     }
     virtual void Loaded() {}
+    // Called once, right after the form's first paint and before it handles any input.
+    virtual void Painted() {}
 
     TForm &Owner;
     std::string Name;

@@ -152,30 +152,42 @@ void TComboBox::SetText(std::string_view text)
 
 void TComboBox::AddItem(std::string_view text)
 {
-    SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
-    ++rows;
+    entries.push_back(Wide(text));
+    if (Owner.Painted())
+        Painted();
 }
 
-void TComboBox::SetBounds(int left, int top, int width, int height)
+int TComboBox::WindowHeight(int height) const
 {
-    // A drop-down's window reaches down over its open list: eight rows of it.
-    TControl::SetBounds(left, top, width, height);
-    const auto row = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
-    MoveWindow(Handle(), left, top, width, height + 8 * (row > 0 ? row : 13) + 2, TRUE);
+    // A drop-down's window reaches down over its open list: eight rows of it, once the rows'
+    // height is known.
+    return row > 0 ? height + 8 * row + 2 : height;
 }
 
-void TComboBox::Loaded()
+void TComboBox::Made()
 {
+    // The rows' height is the font's, which the window has only now: with a height given when
+    // it was made, the list would show a row less.
+    const auto made = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
+    row = made > 0 ? made : 13;
+    MoveWindow(Handle(), bounds.left, bounds.top, bounds.right - bounds.left,
+               WindowHeight(bounds.bottom - bounds.top), TRUE);
+}
+
+void TComboBox::Painted()
+{
+    if (listed == entries.size())
+        return;
+    SendMessageW(Handle(), CB_INITSTORAGE, entries.size() - listed, 0);
+    for (; listed < entries.size(); ++listed)
+        SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries[listed].c_str()));
     // Wide enough for the longest entry, and never narrower than the field.
     const HDC dc = GetDC(Handle());
     const HGDIOBJ old = SelectObject(dc, Font());
     int widest = 0;
-    for (int i = 0; i < rows; ++i) {
-        std::wstring text(static_cast<std::size_t>(SendMessageW(Handle(), CB_GETLBTEXTLEN, i, 0)),
-                          L'\0');
-        SendMessageW(Handle(), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    for (const std::wstring &entry : entries) {
         SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        GetTextExtentPoint32W(dc, entry.c_str(), static_cast<int>(entry.size()), &size);
         widest = std::max<int>(widest, size.cx);
     }
     SelectObject(dc, old);

@@ -69,7 +69,8 @@ private:
 
 // An editable drop-down selector whose position says whether its text is a chosen entry:
 // ItemIndex() is the chosen entry, or -1 while the text is the starting text or was typed. The
-// open list is as wide as its longest entry.
+// open list is as wide as its longest entry. The entries the layout adds go into the list once
+// the window has been painted, since its first paint shows only the field.
 // Change is raised for each choice the person makes, even of the entry already chosen, for each
 // move of the arrow keys to another entry, and for the text typed (CBN_SELCHANGE, CBN_SELENDOK,
 // CBN_EDITCHANGE); never by code that fills or sets the selector.
@@ -82,18 +83,23 @@ public:
     void SetText(std::string_view text);
     void AddItem(std::string_view text);
 
-    void SetBounds(int left, int top, int width, int height) override;
     void Command(WORD code) override;
-    void Loaded() override;
+    void Painted() override;
 
     TNotifyEvent Change;
+
+protected:
+    int WindowHeight(int height) const override;
+    void Made() override;
 
 private:
     void Changed();
 
     int itemIndex = -1;
-    int rows = 0;
-    bool movedInList = false; // the selection changed while the list was open
+    std::vector<std::wstring> entries; // every entry, for the list's width
+    std::size_t listed = 0;            // how many of them are in the list
+    int row = 0;                       // the height of the list's rows, once known
+    bool movedInList = false;          // the selection changed while the list was open
 };
 
 // A single-line field with centred text on white in a sunken bevel. While it has the focus the

@@ -164,8 +164,18 @@ void TGraphicControl::SetLabelText(std::string_view text)
     Named();
 }
 
+void TGraphicControl::Painted()
+{
+    if (named)
+        Named();
+}
+
 void TGraphicControl::Named()
 {
+    named = true;
+    // The window looks like nothing of its own, so it is made once the form has been painted.
+    if (!Owner.Painted())
+        return;
     const std::wstring name = Wide(accessibleName.empty() ? labelText : accessibleName);
     if (!nameWindow) {
         // Without SS_NOTIFY a static control is transparent to the pointer.
@@ -195,13 +205,35 @@ TWinControl::~TWinControl()
     }
 }
 
-void TWinControl::CreateHandle(const wchar_t *windowClass, DWORD style, DWORD extendedStyle)
+void TWinControl::CreateHandle(const wchar_t *className, DWORD windowStyle, DWORD extended)
 {
-    handle = CreateWindowExW(extendedStyle, windowClass, L"",
-                             style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                             Owner.Handle(), nullptr, Instance(), nullptr);
+    windowClass = className;
+    style = windowStyle;
+    extendedStyle = extended;
+}
+
+HWND TWinControl::Handle() const
+{
+    if (!handle && windowClass)
+        const_cast<TWinControl *>(this)->Make();
+    return handle;
+}
+
+void TWinControl::Make()
+{
+    const wchar_t *className = std::exchange(windowClass, nullptr); // made once
+    handle = CreateWindowExW(extendedStyle, className, L"",
+                             style | WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0) |
+                                 (enabled ? 0 : WS_DISABLED),
+                             bounds.left, bounds.top, bounds.right - bounds.left,
+                             WindowHeight(bounds.bottom - bounds.top), Owner.Handle(), nullptr,
+                             Instance(), nullptr);
     SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+    if (subclassed)
+        Subclass();
+    if (handle)
+        Made();
 }
 
 // Subclassed by the window procedure itself rather than with the common controls' helpers, so
@@ -210,6 +242,9 @@ constexpr wchar_t ClassProcedure[] = L"PlimsmsClassProcedure";
 
 void TWinControl::Subclass()
 {
+    subclassed = true;
+    if (!handle)
+        return;
     previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle, GWLP_WNDPROC));
     SetPropW(handle, ClassProcedure, reinterpret_cast<HANDLE>(previous));
     SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc));
@@ -243,25 +278,29 @@ LRESULT TWinControl::Default(UINT message, WPARAM wParam, LPARAM lParam)
 void TWinControl::SetBounds(int left, int top, int width, int height)
 {
     TControl::SetBounds(left, top, width, height);
-    MoveWindow(handle, left, top, width, height, TRUE);
+    if (handle)
+        MoveWindow(handle, left, top, width, WindowHeight(height), TRUE);
 }
 
 void TWinControl::SetVisible(bool shown)
 {
     TControl::SetVisible(shown);
-    ShowWindow(handle, shown ? SW_SHOWNA : SW_HIDE);
+    if (handle)
+        ShowWindow(handle, shown ? SW_SHOWNA : SW_HIDE);
 }
 
 void TWinControl::SetEnabled(bool on)
 {
     TControl::SetEnabled(on);
-    EnableWindow(handle, on ? TRUE : FALSE);
+    if (handle)
+        EnableWindow(handle, on ? TRUE : FALSE);
 }
 
 void TWinControl::SetFont(const TFontSpec &spec)
 {
     TControl::SetFont(spec);
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
+    if (handle)
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
 }
 
 // The form ---------------------------------------------------------------------------------------
@@ -323,8 +362,18 @@ void TForm::SetFont(const TFontSpec &spec)
 
 void TForm::SetIconFiles(std::initializer_list<std::string_view>)
 {
+    // The title bar's icon is not part of the window's first paint.
+    iconsWanted = true;
+    if (painted)
+        SetIcons();
+}
+
+void TForm::SetIcons()
+{
     // The same pictures are the executable's main icon, its first icon resource.
     for (int i = 0; i < 2; ++i) {
+        if (icons[i])
+            continue;
         const int size = GetSystemMetrics(i == 0 ? SM_CXICON : SM_CXSMICON);
         icons[i] = static_cast<HICON>(
             LoadImageW(Instance(), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
@@ -403,8 +452,20 @@ void TForm::Loaded()
 
 void TForm::Show()
 {
+    // Every control the first paint shows is made before it.
+    for (const auto &component : components)
+        if (auto *windowed = dynamic_cast<TWinControl *>(component.get()))
+            windowed->Handle();
     ShowWindow(handle, SW_SHOWNORMAL);
     UpdateWindow(handle);
+    // Nothing has been read from the queue yet, so all is in place before the first input.
+    if (!painted) {
+        painted = true;
+        if (iconsWanted)
+            SetIcons();
+        for (const auto &component : components)
+            component->Painted();
+    }
     if (auto *control = dynamic_cast<TWinControl *>(FindComponent(activeControl)))
         SetFocus(control->Handle());
 }

@@ -52,7 +52,8 @@ protected:
 
 // A control the form paints. Once it has a name for screen readers it also has a window of its
 // own, an owner-drawn static control whose text is that name: the form still paints it, and
-// the pointer passes through it to the form, so it looks and reacts as before.
+// the pointer passes through it to the form, so it looks and reacts as before. That window is
+// made right after the form's first paint, which it would not change.
 class TGraphicControl : public TControl {
 public:
     using TControl::TControl;
@@ -68,6 +69,7 @@ public:
     void SetAccessibleName(std::string_view name);
     void SetLabelText(std::string_view text);
     HWND NameWindow() const { return nameWindow; }
+    void Painted() override;
 
     virtual void Paint(HDC dc) = 0;
     // A click that lands on the control while it is visible and enabled.
@@ -82,9 +84,12 @@ private:
     TCursor cursor = crDefault;
     std::string accessibleName, labelText;
     HWND nameWindow = nullptr;
+    bool named = false; // a name was given, and its window is wanted
 };
 
-// A system control with a window of its own, a child of the form's window.
+// A system control with a window of its own, a child of the form's window. The window is made
+// when it is first needed, with the bounds, state and font set by then, so that the layout's
+// first properties cost no moves and repaints of a window already made.
 class TWinControl : public TControl {
 public:
     using TControl::TControl;
@@ -95,12 +100,17 @@ public:
     void SetEnabled(bool enabled) override;
     void SetFont(const TFontSpec &font) override;
 
-    HWND Handle() const { return handle; }
+    HWND Handle() const;
     // A notification of WM_COMMAND that the form hands back to the control that sent it.
     virtual void Command(WORD code) { (void)code; }
 
 protected:
+    // The window to make: its class and styles.
     void CreateHandle(const wchar_t *windowClass, DWORD style, DWORD extendedStyle = 0);
+    // The window's own height for the designed one.
+    virtual int WindowHeight(int height) const { return height; }
+    // Called once the window has been made, with its font.
+    virtual void Made() {}
     // Called for every message of the control's window once it has been subclassed.
     virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
@@ -108,7 +118,11 @@ protected:
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
+    void Make();
     HWND handle = nullptr;
+    const wchar_t *windowClass = nullptr; // until the window is made
+    DWORD style = 0, extendedStyle = 0;
+    bool subclassed = false;
     WNDPROC previous = nullptr; // the class's own procedure, once subclassed
     UINT message = 0;           // the message being handled, for Default
 };
@@ -150,8 +164,10 @@ public:
     }
     TComponent *FindComponent(std::string_view name) const;
 
-    // Shows the window and gives the focus to the active control.
+    // Shows the window, finishes what its first paint did not need, and gives the focus to the
+    // active control.
     void Show();
+    bool Painted() const { return painted; }
 
     TNotifyEvent Click;
 
@@ -168,6 +184,7 @@ private:
     void PaintGraphics(HDC dc, const RECT &area);
     void Place();
     void CreateToolTips();
+    void SetIcons();
 
     HWND handle = nullptr;
     HWND toolTips = nullptr;
@@ -175,6 +192,8 @@ private:
     std::vector<std::pair<HWND, std::wstring>> hints; // until the tooltip is made
     HFONT font = nullptr;
     HICON icons[2] = {};
+    bool iconsWanted = false; // set once the window has been painted
+    bool painted = false;     // the first paint is done and what it left out has been finished
     int left = 0, top = 0, clientWidth = 0, clientHeight = 0;
     std::string activeControl;
     HWND focused = nullptr; // the control that had the focus when the window was deactivated
