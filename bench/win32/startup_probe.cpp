@@ -1,7 +1,7 @@
 // Start-up probes for Windows: the program exactly as app/main.cpp starts it, and a bare Win32
-// window of the same size and style (with PROBE_TEXT: and one caption), each reporting the moment
-// its window was first painted and its peak memory once the window is idle: "<Unix time in ns at
-// first paint> <peak KiB>".
+// window of the same size and style (with PROBE_TEXT: and one caption; with PROBE_CONTROLS: and
+// the program's kinds of control too), each reporting the moment its window was first painted
+// and its peak memory once the window is idle: "<Unix time in ns at first paint> <peak KiB>".
 
 #include <cstdio>
 // clang-format off
@@ -71,7 +71,7 @@ LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam)
 #ifndef PROBE_PROGRAM
 LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-#ifdef PROBE_TEXT
+#if defined(PROBE_TEXT) || defined(PROBE_CONTROLS)
     // The same bare window with one caption in the layout's font: what drawing any text costs.
     if (message == WM_PAINT) {
         PAINTSTRUCT paint;
@@ -124,6 +124,30 @@ int main(int argc, char *argv[])
     const HWND window =
         CreateWindowExW(0, L"Bare", L"Bare", style, 275, 215, frame.right - frame.left,
                         frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance, nullptr);
+#ifdef PROBE_CONTROLS
+    // The program's kinds of control, made the plain way: two drop-down selectors, the field and
+    // the Play button, in the layout's font and places.
+    const HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH, L"MS Sans Serif");
+    const struct {
+        const wchar_t *windowClass, *text;
+        DWORD style, extendedStyle;
+        int left, top, width, height;
+    } controls[] = {
+        {L"COMBOBOX", L"", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 0, 47, 13, 145, 21 + 8 * 13 + 2},
+        {L"COMBOBOX", L"", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 0, 47, 37, 145, 21 + 8 * 13 + 2},
+        {L"EDIT", L"", ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 83, 69, 108, 35},
+        {L"BUTTON", L"Play", BS_PUSHBUTTON | WS_TABSTOP, 0, 195, 39, 49, 17},
+    };
+    for (const auto &control : controls) {
+        const HWND child = CreateWindowExW(control.extendedStyle, control.windowClass, control.text,
+                                           control.style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                                           control.left, control.top, control.width, control.height,
+                                           window, nullptr, windowClass.hInstance, nullptr);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+#endif
     ShowWindow(window, SW_SHOWNORMAL);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
