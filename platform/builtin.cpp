@@ -99,7 +99,7 @@ QImage BuiltInImage(const QString &name)
     const QByteArray suffix = QFileInfo(name).suffix().toLatin1().toLower();
     if (suffix == "bmp") {
         // The toolkit's image reader, even told the format, first reads the description of
-        // every image format plug-in on the system: the start-up's pictures are read here.
+        // every image format plug-in on the system; the BMPs our build makes need none.
         if (const std::optional<QByteArray> bytes = BuiltInBytes(name)) {
             if (QImage image = DecodeBmp(*bytes); !image.isNull())
                 return image;
