@@ -128,6 +128,12 @@ grep -qF "No picture selected" "$work/names" && fail "the preview is still \"No 
 echo "names for readers: the preview is Heart"
 # The click left the focus on the copy button: Return presses it again.
 printf 'none' | xclip -selection clipboard
+# xclip's claim on the clipboard reaches the server only once its background half runs: wait
+# for it, or the claim could land after the program's copy and replace it.
+for _ in $(seq 50); do
+    [[ $(timeout 5 xclip -o -selection clipboard 2>/dev/null) == none ]] && break
+    sleep 0.1
+done
 keys Return
 for _ in $(seq 50); do
     copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
