@@ -65,6 +65,15 @@ start() {
 }
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }
 keys() { for key in "$@"; do xdotool key "$key"; sleep 0.1; done; }
+# Waits up to 5 s for the clipboard to hold TEXT; what it holds is left in $copied.
+clipboard_holds() {
+    for _ in $(seq 50); do
+        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+        [[ $copied == "$1" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 record() {
     parec --latency-msec=20 -d capture.monitor --format=s16le --rate=11025 --channels=1 >"$work/$1.raw" &
     recorder=$!
@@ -116,12 +125,7 @@ echo "hint: shown over the copy button, gone after"
 # Picture: from no selection Down six times reaches entry 5; then the sound selector, entry 4.
 keys Down Down Down Down Down Down shift+Tab Down Down Down Down Down
 click 214 85 # the copy button
-for _ in $(seq 50); do
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-    [[ $copied == "(4404C)" ]] && break
-    sleep 0.1
-done
-[[ $copied == "(4404C)" ]] || fail "the clipboard holds \"$copied\", not (4404C)"
+clipboard_holds "(4404C)" || fail "the clipboard holds \"$copied\", not (4404C)"
 echo "Heart, Tada, copy: (4404C) on the clipboard"
 named Static Heart
 grep -qF "No picture selected" "$work/names" && fail "the preview is still \"No picture selected\""
@@ -130,17 +134,9 @@ echo "names for readers: the preview is Heart"
 printf 'none' | xclip -selection clipboard
 # xclip's claim on the clipboard reaches the server only once its background half runs: wait
 # for it, or the claim could land after the program's copy and replace it.
-for _ in $(seq 50); do
-    [[ $(timeout 5 xclip -o -selection clipboard 2>/dev/null) == none ]] && break
-    sleep 0.1
-done
+clipboard_holds none || fail "xclip's text did not reach the clipboard"
 keys Return
-for _ in $(seq 50); do
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-    [[ $copied == "(4404C)" ]] && break
-    sleep 0.1
-done
-[[ $copied == "(4404C)" ]] || fail "Return on the copy button: the clipboard holds \"$copied\""
+clipboard_holds "(4404C)" || fail "Return on the copy button: the clipboard holds \"$copied\""
 echo "Return on the focused copy button: (4404C) on the clipboard"
 
 # The pointer rests on the copy button, whose hint would come up over the preview: off the window
