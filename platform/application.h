@@ -1,42 +1,28 @@
 #pragma once
 
-#include <QString>
-#include <exception>
-#include <functional>
-#include <memory>
-#include <vector>
+#include "platform/component.h"
 
-class QApplication;
-class QWidget;
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 
-// The executable's file name up to its first dot, every character after the first lower-cased:
-// "PLIM-SMS.EXE" gives "Plim-sms".
-QString TitleFromFileName(const QString &fileName);
+class TForm;
 
-// The text of an error as the person sees it: a full stop is added after a last character that
-// comes after "." in character order, so "Disk full" ends in "." and "Stop!" stays as it is.
-QString WithFullStop(const QString &text);
-
-// Hands an exception from a handler to the running application object (a message box), so
-// that it never unwinds through the toolkit's event dispatch.
+// Hands an exception from a handler to the running application object (a message box), so that
+// it never unwinds through the toolkit's or the system's event dispatch.
 void HandleException(std::exception_ptr error);
 
-// Raises a component's event: runs its handlers and routes anything they throw to the
-// application object.
-template <class Handlers> void Raise(Handlers &&handlers) noexcept
-{
-    try {
-        handlers();
-    } catch (...) {
-        HandleException(std::current_exception());
-    }
-}
+// Raises a component's event: runs its handler, if one is bound, and routes anything it throws
+// to the application object.
+void Raise(const TNotifyEvent &event, TObject *sender) noexcept;
 
 // The application object: prepares the toolkit, owns the main window and runs the message loop.
-// An exception that escapes a handler ends up here; it is shown in a message box and the loop
-// carries on, so one failed action never takes the window down.
+// An exception that escapes a handler ends up here; it is shown in a message box with the error
+// icon and the program's title, and the loop carries on, so one failed action never takes the
+// window down.
 class TApplication {
 public:
     TApplication(int &argc, char **argv);
@@ -52,36 +38,36 @@ public:
     // window, shown by Run.
     template <class Form> void CreateForm(Form *&reference)
     {
-        reference = new Form();
-        Adopt(reference);
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        forms.push_back(std::move(form));
     }
 
     // Shows the main window and dispatches input until it closes; returns the exit code.
     int Run();
 
-    QString Title() const { return title; }
+    // The executable's file name as a title (see TitleFromFileName).
+    std::string Title() const { return title; }
 
-    // Shows an error the way the message loop does: error icon, the title as caption.
-    void ShowException(const QString &message);
+    // Shows an error the way the message loop does.
+    void ShowException(const std::string &message);
 
-    // Replaces the message box, for tests and for embedding.
-    std::function<void(const QString &message)> OnException;
+    // Replaces the message box, for tests.
+    std::function<void(const std::string &message)> OnException;
+
+    class Core; // the backend's side of it
 
 private:
-    class Core;
     friend void HandleException(std::exception_ptr error);
-    void Adopt(QWidget *form);
     void Report(std::exception_ptr error);
+
+    static TApplication *running; // the application object of this process, set by the backend
 
     int &argc;
     char **argv;
-    // What the toolkit is given: the program's name alone, so that no option of the toolkit's
-    // own (-reverse, -style, -qwindowgeometry ...) changes the window.
-    int toolkitArgc = 1;
-    char *toolkitArgv[2] = {nullptr, nullptr};
-    QString title;
+    std::string title;
     std::unique_ptr<Core> core;
-    std::vector<std::unique_ptr<QWidget>> forms; // the first is the main window
+    std::vector<std::unique_ptr<TForm>> forms; // the first is the main window
 };
 
 } // namespace platform

@@ -2,29 +2,17 @@
 
 #include "platform/button.h"
 
-#include <QPixmap>
-
 namespace platform {
 
-// A button showing a picture (its glyph). The colour of the glyph's bottom-left pixel is the
-// glyph's background and is drawn transparent, so the button face shows through.
+// A button showing a picture, its glyph, alone. The colour of the glyph's bottom-left pixel is
+// its background, drawn as the button face (see GlyphKeyColour). Its name for screen readers is
+// its accessible name.
 class TBitBtn : public TButton {
-    Q_OBJECT
-    Q_PROPERTY(QPixmap Glyph READ Glyph WRITE setGlyph)
-    // The glyph by its file name, as the layout gives it.
-    Q_PROPERTY(QString GlyphFile READ GlyphFile WRITE setGlyphFile)
-
 public:
-    explicit TBitBtn(QWidget *parent = nullptr);
+    explicit TBitBtn(TForm &owner);
 
-    QPixmap Glyph() const { return glyph; }
-    void setGlyph(const QPixmap &picture);
-    QString GlyphFile() const { return glyphFile; }
-    void setGlyphFile(const QString &file);
-
-private:
-    QPixmap glyph;
-    QString glyphFile;
+    // The glyph, by the name of a built-in BMP.
+    void SetGlyph(std::string_view resource);
 };
 
 } // namespace platform

@@ -1,24 +1,21 @@
 #pragma once
 
-#include <QPushButton>
+#include "platform/control.h"
 
 namespace platform {
 
-// A push button that raises Click with itself as the sender. Return and Enter press it while it
-// has the focus, as Space does.
-class TButton : public QPushButton {
-    Q_OBJECT
-
+// A push button that raises Click with itself as the sender. Space, Return and Enter press it
+// while it has the focus.
+class TButton : public TControl {
 public:
-    explicit TButton(QWidget *parent = nullptr);
+    explicit TButton(TForm &owner);
 
-    void SetEnabled(bool enabled) { setEnabled(enabled); }
+    void SetCaption(std::string_view caption);
 
-signals:
-    void Click(QObject *Sender);
+    TNotifyEvent Click;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    TButton(TForm &owner, std::unique_ptr<Peer> peer);
 };
 
 } // namespace platform

@@ -1,75 +1,73 @@
 #pragma once
 
-#include "platform/component.h"
+#include "platform/control.h"
 
-#include <QFont>
-#include <QWidget>
-#include <optional>
-#include <string_view>
+#include <initializer_list>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
 // A window built from a stored layout. It keeps the size it was designed with (single border,
-// no resizing, no maximise button), opens at its designed place, and raises Click for a click
-// on its bare client area, the part no enabled component covers.
-class TForm : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(int Left READ Left WRITE setLeft)
-    Q_PROPERTY(int Top READ Top WRITE setTop)
-    // The window's icon, one picture file a size.
-    Q_PROPERTY(QStringList IconFiles READ IconFiles WRITE setIconFiles)
-    // The object name of the control that has the focus when the window opens.
-    Q_PROPERTY(QString ActiveControl READ ActiveControl WRITE setActiveControl)
-
+// system menu and minimise box, no resizing), opens at its designed place, and raises Click for
+// a click on its bare client area, the part no visible and enabled component covers. It owns
+// every component of its layout.
+class TForm : public TComponent {
 public:
-    explicit TForm(QWidget *parent = nullptr);
+    TForm();
     ~TForm() override;
 
-    int Left() const { return designedPos.x(); }
-    void setLeft(int left) { designedPos.setX(left); }
-    int Top() const { return designedPos.y(); }
-    void setTop(int top) { designedPos.setY(top); }
-    QStringList IconFiles() const { return iconFiles; }
-    void setIconFiles(const QStringList &files);
-    QString ActiveControl() const { return activeControl; }
-    void setActiveControl(const QString &name) { activeControl = name; }
+    void SetCaption(std::string_view caption);
+    void SetClientSize(int width, int height);
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetFont(const TFontSpec &font);
+    // The window's icon, one picture a size.
+    void SetIconFiles(std::initializer_list<std::string_view> files);
+    // The control that has the focus when the window opens, by its name.
+    void SetActiveControl(std::string_view name);
+    void SetTabOrder(std::initializer_list<TControl *> controls);
 
+    // Creates a component of the layout, owned by the form.
+    template <class Component> Component *Add(std::string_view name)
+    {
+        auto component = std::make_unique<Component>(*this);
+        Component *added = component.get();
+        added->SetName(name);
+        components.push_back(std::move(component));
+        return added;
+    }
     // The component of the layout with this name, or nullptr.
     TComponent *FindComponent(std::string_view name) const;
 
-signals:
-    void Click(QObject *Sender);
+    // Shows the window and gives the focus to the active control.
+    void Show();
+
+    // Every component of the layout, in the layout's order.
+    const std::vector<std::unique_ptr<TComponent>> &Components() const { return components; }
+
+    TNotifyEvent Click;
+
+    class Peer;
+    Peer &Native() const { return *peer; }
 
 protected:
-    // Finishes the layout once every property has been read: the fixed frame, the designed
-    // position, and each component's own set-up.
-    void Loaded();
-
-    void changeEvent(QEvent *event) override;
-    void childEvent(QChildEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    // Finishes the layout once every property has been read: the fixed frame at the designed
+    // place, and each component's own set-up.
+    void Loaded() override;
 
 private:
-    void RestoreDesktopFont();
-
-    bool loaded = false;
-    std::optional<QFont> desktopFont; // the application's, while the components are made
-    QPoint designedPos;
-    QStringList iconFiles;
-    QString activeControl;
-    bool pressed = false; // a left press began on the bare client area
+    std::unique_ptr<Peer> peer;                            // goes after the components
+    std::vector<std::unique_ptr<TComponent>> components; // in the layout's order
 };
 
 // Binds an event of a component to a handler of the form. The layout's bindings are made of
 // these calls, so the compiler checks that the component, its event and the handler exist.
 template <class Form, class Component, class Owner>
-void Bind(Form &form, Component &component, void (Owner::*event)(TObject *),
+void Bind(Form &form, Component &component, TNotifyEvent Owner::*event,
           void (Form::*handler)(TObject *))
 {
-    QObject::connect(&component, event, &form,
-                     [&form, handler](TObject *sender) { (form.*handler)(sender); });
+    component.*event = [&form, handler](TObject *sender) { (form.*handler)(sender); };
 }
 
 } // namespace platform

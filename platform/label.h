@@ -1,26 +1,23 @@
 #pragma once
 
-#include <QLabel>
-#include <string>
-#include <string_view>
+#include "platform/control.h"
 
 namespace platform {
 
-// A caption drawn from the top-left of its box. Unlike a plain QLabel it takes the clicks that
-// land on it while it is visible and enabled, so they do not count as clicks on the window.
-class TLabel : public QLabel {
-    Q_OBJECT
-
+// A caption drawn from the top-left of its box, in its font, on whatever lies beneath. It takes
+// the clicks that land on it while it is visible and enabled, so they do not count as clicks on
+// the form. A label that stands for another control (its focus control) names that control for
+// screen readers.
+class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget *parent = nullptr);
+    explicit TLabel(TForm &owner);
 
-    // The caption as UTF-8 text.
     std::string Caption() const;
     void SetCaption(std::string_view caption);
+    void SetFocusControl(TControl *control);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    TLabel(TForm &owner, std::unique_ptr<Peer> peer);
 };
 
 } // namespace platform

@@ -2,41 +2,22 @@
 
 #include "platform/label.h"
 
-#include <QColor>
-
 namespace platform {
 
-// A caption in its own font and colour that can carry a link. A click on it asks the desktop to
-// open the link; when the desktop cannot, the link is turned off for the rest of the run and the
-// label disabled, so that later clicks fall through to the window. Disabled, it keeps its look
-// and its pointer: a disabled Qt widget would show the arrow, so the label keeps its own state.
+// A caption in its own font and colour that can carry a link. A click on it asks the desktop's
+// shell to open the link; when the shell reports that it could not, the link is turned off for
+// the rest of the run and the label disabled, keeping its look and its pointer, so that later
+// clicks fall through to the form. A screen reader meets it as a link it can open.
 class TLMDSimpleLabel : public TLabel {
-    Q_OBJECT
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
-    Q_PROPERTY(QString Link READ Link WRITE setLink)
-
 public:
-    explicit TLMDSimpleLabel(QWidget *parent = nullptr);
+    explicit TLMDSimpleLabel(TForm &owner);
 
-    QColor FontColor() const;
-    void setFontColor(const QColor &colour);
-    QString Link() const { return link; }
-    void setLink(const QString &target) { link = target; }
+    void SetFontColor(TColor colour);
+    std::string Link() const;
+    void SetLink(std::string_view target);
 
-    // Asks the desktop to open the link, as a click does; nothing without a link.
+    // Asks the shell to open the link, as a click does; nothing without a link or while disabled.
     void Open();
-
-    // Whether the label takes its clicks; without, they go to the window beneath.
-    bool Enabled() const { return enabled; }
-    void SetEnabled(bool on) { enabled = on; }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    QString link;
-    bool enabled = true;
 };
 
 } // namespace platform

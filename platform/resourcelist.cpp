@@ -1,26 +1,33 @@
 #include "platform/resourcelist.h"
 
-#include "platform/builtin.h"
+#include "platform/resources.h"
 
 namespace platform {
 
-TResourceList::TResourceList(QWidget *parent)
-    : QWidget(parent)
+void TResourceList::SetItems(std::initializer_list<std::string_view> items)
 {
-    hide();
+    names.assign(items.begin(), items.end());
+    ItemsChanged();
 }
 
-void TResourceList::setItems(const QStringList &items)
+void TResourceList::SetCaptions(std::initializer_list<std::string_view> texts)
 {
-    names = items;
-    ItemsChanged();
+    captions.assign(texts.begin(), texts.end());
 }
 
 TBytes TResourceList::ItemData(int index) const
 {
-    if (index < 0 || index >= ItemCount() || names[index].isEmpty())
+    if (index < 0 || index >= ItemCount())
         return {};
-    return BuiltInBytes(names[index]).value_or(QByteArray());
+    const std::string &name = names[static_cast<std::size_t>(index)];
+    return name.empty() ? TBytes() : Resource(name);
+}
+
+std::string TResourceList::ItemCaption(int index) const
+{
+    return index >= 0 && index < static_cast<int>(captions.size())
+               ? captions[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 } // namespace platform

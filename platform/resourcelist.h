@@ -2,41 +2,36 @@
 
 #include "platform/component.h"
 
-#include <QStringList>
-#include <QWidget>
-#include <string>
+#include <initializer_list>
+#include <vector>
 
 namespace platform {
 
 // A component of the layout that is never shown and holds built-in data: one resource name an
 // item, "" for an item without data. What the data means is the derived list's business; an
 // item's data is looked up when it is first asked for.
-class TResourceList : public QWidget, public TComponent {
-    Q_OBJECT
-    Q_PROPERTY(QStringList Items READ Items WRITE setItems)
-    // What each item is called, as a screen reader says it.
-    Q_PROPERTY(QStringList Captions READ Captions WRITE setCaptions)
-
+class TResourceList : public TComponent {
 public:
-    explicit TResourceList(QWidget *parent = nullptr);
+    using TComponent::TComponent;
 
-    QStringList Items() const { return names; }
-    void setItems(const QStringList &items);
-    QStringList Captions() const { return captions; }
-    void setCaptions(const QStringList &texts) { captions = texts; }
+    void SetItems(std::initializer_list<std::string_view> items);
+    // What each item is called, as a screen reader says it.
+    void SetCaptions(std::initializer_list<std::string_view> texts);
+    // A list has no place on the window; the layout gives it one for the designer alone.
+    void SetBounds(int, int, int, int) {}
 
 protected:
     int ItemCount() const { return static_cast<int>(names.size()); }
     // An item's bytes, empty for an item without data or a name that is not built in.
     TBytes ItemData(int index) const;
     // What an item is called, empty outside the list or without a caption.
-    std::string ItemCaption(int index) const { return captions.value(index).toStdString(); }
+    std::string ItemCaption(int index) const;
     // Called when the items have been replaced.
     virtual void ItemsChanged() {}
 
 private:
-    QStringList names;
-    QStringList captions;
+    std::vector<std::string> names;
+    std::vector<std::string> captions;
 };
 
 } // namespace platform
