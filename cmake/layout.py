@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
-"""Turns the stored layout (a Qt Designer .ui file, catalogue already filled in) into what a
-backend builds the window from, at build time.
+"""Turns the stored layout (a Qt Designer .ui file, catalogue already filled in) into the loader
+the window is built from, at build time, the same for every backend:
 
-  layout.py qt    LAYOUT UIC_COPY HEADER   the layout without its bindings, for uic, and a
-                                           header whose Load() runs uic's setup, binds each
-                                           component to its field and each event to its handler
-  layout.py win32 LAYOUT HEADER            a header whose Load() creates every component from a
-                                           table of its properties, then binds as above
+  layout.py NAMES LAYOUT HEADER
 
-Bindings are emitted as calls of platform::Bind with member pointers, so a binding to a
-component, event or handler that does not exist fails to compile, on either backend."""
+NAMES is the table of the layout's property and event names and the component API's members
+that take them (platform/layout.txt). HEADER gets an inline layout::Load(form) that creates every
+component in the layout's order, calls the API member of each of its properties, adds the
+entries of each list, then sets references between components, the tab order, and binds each
+event to its handler with platform::Bind. Everything is a plain call, so a member that the API
+does not declare, or a binding to a component, event or handler that does not exist, fails to
+compile."""
 
-import os
 import sys
 import xml.etree.ElementTree as ET
 
@@ -20,56 +20,20 @@ def fail(message):
     sys.exit(f"layout.py: {message}")
 
 
-def read(path):
-    tree = ET.parse(path)
-    root = tree.getroot()
-    form_class = root.findtext("class")
-    top = root.find("widget")
-    if form_class is None or top is None:
-        fail(f"{path}: no form class or top widget")
-    return tree, root, form_class, top
-
-
-def bindings(root, form_class, top):
-    """The layout's connections as platform::Bind calls."""
-    classes = {w.get("name"): w.get("class") for w in top.iter("widget")}
-    lines = []
-    for connection in root.iterfind("connections/connection"):
-        sender = connection.findtext("sender")
-        signal = connection.findtext("signal", "").split("(")[0]
-        receiver = connection.findtext("receiver")
-        slot = connection.findtext("slot", "").split("(")[0]
-        if receiver != top.get("name"):
-            fail(f"{sender}.{signal} is bound to {receiver}, not to the form")
-        if sender not in classes:
-            fail(f"{sender}.{signal}: no component {sender}")
-        component = "form" if sender == top.get("name") else f"*form.{sender}"
-        lines.append(f"    platform::Bind(form, {component}, &{classes[sender]}::{signal}, "
-                     f"&{form_class}::{slot});")
-    return lines
-
-
-def children(top):
-    return [w for w in top.iter("widget") if w is not top]
-
-
-def qt(layout, uic_copy, header):
-    tree, root, form_class, top = read(layout)
-    bound = bindings(root, form_class, top)
-    connections = root.find("connections")
-    if connections is not None:
-        root.remove(connections)
-    os.makedirs(os.path.dirname(uic_copy) or ".", exist_ok=True)
-    tree.write(uic_copy, encoding="UTF-8", xml_declaration=True)
-    includes = sorted({c.findtext("header") for c in root.iterfind("customwidgets/customwidget")})
-    out = ["// Made from the stored layout when building.", "#pragma once", ""]
-    out += [f'#include "{h}"' for h in includes]
-    out += ['#include "ui_form1.h"', "", "namespace layout {", "",
-            f"inline void Load({form_class} &form)", "{",
-            f"    Ui::{form_class} ui;", "    ui.setupUi(&form);"]
-    out += [f"    form.{w.get('name')} = ui.{w.get('name')};" for w in children(top)]
-    out += bound + ["}", "", "} // namespace layout", ""]
-    write(header, out)
+def read_names(path):
+    setters, events = {}, set()
+    with open(path, encoding="UTF-8") as table:
+        for number, line in enumerate(table, 1):
+            words = line.split("#", 1)[0].split()
+            if not words:
+                continue
+            if words[0] == "event" and len(words) == 2:
+                events.add(words[1])
+            elif len(words) == 3 and words[2] in ("value", "rect", "size", "component", "ignored"):
+                setters[words[0]] = (words[1], words[2])
+            else:
+                fail(f"{path}:{number}: not a row of the table")
+    return setters, events
 
 
 def cpp_string(text):
@@ -84,105 +48,107 @@ def cpp_string(text):
     return out + '"'
 
 
+CURSORS = {"ArrowCursor": "platform::crDefault", "PointingHandCursor": "platform::crHandPoint"}
+
+
 def value(prop):
     """A property's value as C++ arguments."""
     child = prop[0]
     tag = child.tag
-    if tag in ("string", "cstring"):
+    if tag in ("string", "cstring", "pixmap"):
         return cpp_string(child.text or "")
-    if tag == "number":
+    if tag in ("number", "bool"):
         return child.text
-    if tag == "bool":
-        return child.text
-    if tag == "rect":
-        return ", ".join(child.findtext(k) for k in ("x", "y", "width", "height"))
     if tag == "font":
         family = child.findtext("family", "")
         points = child.findtext("pointsize", "8")
         underline = child.findtext("underline", "false")
         return f"platform::TFontSpec{{{cpp_string(family)}, {points}, {underline}}}"
     if tag == "color":
-        return ", ".join(child.findtext(k) for k in ("red", "green", "blue"))
+        rgb = ", ".join(child.findtext(k) for k in ("red", "green", "blue"))
+        return f"platform::TColor{{{rgb}}}"
     if tag == "stringlist":
         return "{" + ", ".join(cpp_string(s.text or "") for s in child.iterfind("string")) + "}"
-    if tag == "pixmap":
-        return cpp_string(child.text or "")
     if tag == "cursorShape":
-        if child.text != "PointingHandCursor":
-            fail(f"pointer {child.text} has no Win32 counterpart here")
-        return "platform::crHandPoint"
-    fail(f"property {prop.get('name')}: no Win32 form of <{tag}>")
+        if child.text not in CURSORS:
+            fail(f"property {prop.get('name')}: no pointer {child.text} in the component API")
+        return CURSORS[child.text]
+    fail(f"property {prop.get('name')}: no C++ form of <{tag}>")
 
 
-# The layout's properties and the setters of the Win32 components that take them. Qt's own
-# accessibility properties and buddies have no counterpart among the system's controls here.
-SETTERS = {
-    "geometry": "SetBounds", "text": "SetCaption", "Text": "SetText", "toolTip": "SetHint",
-    "enabled": "SetEnabled", "visible": "SetVisible", "font": "SetFont",
-    "FontColor": "SetFontColor", "cursor": "SetCursor", "Link": "SetLink",
-    "GraphicList": "SetGraphicList", "ListIndex": "setListIndex", "Items": "setItems",
-    "Captions": "setCaptions",
-    "GlyphFile": "SetGlyph", "windowTitle": "SetCaption", "Left": "SetLeft", "Top": "SetTop",
-    "IconFiles": "SetIconFiles", "ActiveControl": "SetActiveControl",
-}
-IGNORED = {"accessibleName", "accessibleDescription", "buddy"}
-# The components the form paints, which have a window only to carry their name to readers.
-GRAPHIC = {"platform::TLabel", "platform::TLMDSimpleLabel", "media::TLMDLImage"}
+def load(names, layout, header):
+    setters, events = read_names(names)
+    root = ET.parse(layout).getroot()
+    form_class = root.findtext("class")
+    top = root.find("widget")
+    if form_class is None or top is None:
+        fail(f"{layout}: no form class or top widget")
+    widgets = [w for w in top.iter("widget") if w is not top]
+    classes = {w.get("name"): w.get("class") for w in widgets}
+    classes[top.get("name")] = top.get("class")
 
+    body, references = [], []
 
-def properties(widget, target, top):
-    lines = []
-    for prop in widget.findall("property"):
-        name = prop.get("name")
-        # A picture button shows its glyph alone (BS_BITMAP); its window text is the name the
-        # system's screen readers give it.
-        if name == "accessibleName" and widget.get("class") == "platform::TBitBtn":
-            lines.append(f"    {target}->SetCaption({value(prop)});")
-            continue
-        if name == "accessibleName" and widget.get("class") in GRAPHIC:
-            lines.append(f"    {target}->SetAccessibleName({value(prop)});")
-            continue
-        if name in IGNORED:
-            continue
-        if name not in SETTERS:
-            fail(f"{widget.get('name')}: property {name} has no Win32 setter")
-        setter = SETTERS[name]
-        if top and name == "geometry":
-            rect = prop.find("rect")
-            setter = "SetClientSize"
-            lines.append(f"    {target}.{setter}({rect.findtext('width')}, "
-                         f"{rect.findtext('height')});")
-            continue
-        lines.append(f"    {target}{'.' if top else '->'}{setter}({value(prop)});")
-    for item in widget.findall("item"):
-        text = item.find("property[@name='text']")
-        lines.append(f"    {target}->AddItem({value(text)});")
-    return lines
+    def properties(widget, target, is_form):
+        for prop in widget.findall("property"):
+            name = prop.get("name")
+            row = setters.get(f"form:{name}") if is_form else None
+            row = row or setters.get(name)
+            if row is None:
+                fail(f"{widget.get('name')}: property {name} is not in {names}")
+            member, kind = row
+            if kind == "ignored":
+                continue
+            if kind == "component":
+                other = prop[0].text
+                if other not in classes:
+                    fail(f"{widget.get('name')}.{name}: no component {other}")
+                references.append(f"    {target}->{member}(form.{other});")
+                continue
+            if kind in ("rect", "size"):
+                rect = prop.find("rect")
+                keys = ("x", "y", "width", "height") if kind == "rect" else ("width", "height")
+                arguments = ", ".join(rect.findtext(k) for k in keys)
+            else:
+                arguments = value(prop)
+            body.append(f"    {target}{'.' if is_form else '->'}{member}({arguments});")
+        for item in widget.findall("item"):
+            text = item.find("property[@name='text']")
+            body.append(f"    {target}->AddItem({value(text)});")
 
+    properties(top, "form", True)
+    for widget in widgets:
+        name = widget.get("name")
+        body.append(f"    form.{name} = form.Add<{widget.get('class')}>({cpp_string(name)});")
+        properties(widget, f"form.{name}", False)
 
-def win32(layout, header):
-    tree, root, form_class, top = read(layout)
+    tabs = [t.text for t in root.iterfind("tabstops/tabstop")]
+    for tab in tabs:
+        if tab not in classes:
+            fail(f"tab stop {tab}: no such component")
+    if tabs:
+        references.append("    form.SetTabOrder({" + ", ".join(f"form.{t}" for t in tabs) + "});")
+
+    for connection in root.iterfind("connections/connection"):
+        sender = connection.findtext("sender")
+        event = connection.findtext("signal", "").split("(")[0]
+        receiver = connection.findtext("receiver")
+        slot = connection.findtext("slot", "").split("(")[0]
+        if receiver != top.get("name"):
+            fail(f"{sender}.{event} is bound to {receiver}, not to the form")
+        if sender not in classes:
+            fail(f"{sender}.{event}: no component {sender}")
+        if event not in events:
+            fail(f"{sender}.{event}: the event {event} is not in {names}")
+        component = "form" if sender == top.get("name") else f"*form.{sender}"
+        references.append(f"    platform::Bind(form, {component}, &{classes[sender]}::{event}, "
+                          f"&{form_class}::{slot});")
+
     includes = sorted({c.findtext("header") for c in root.iterfind("customwidgets/customwidget")})
     out = ["// Made from the stored layout when building.", "#pragma once", ""]
     out += [f'#include "{h}"' for h in includes]
     out += ["", "namespace layout {", "", f"inline void Load({form_class} &form)", "{"]
-    out += properties(top, "form", True)
-    for widget in children(top):
-        name = widget.get("name")
-        out.append(f"    form.{name} = form.Add<{widget.get('class')}>({cpp_string(name)});")
-        out += properties(widget, f"form.{name}", False)
-    # A painted control without a name of its own is named by the label that stands for it.
-    classes = {w.get("name"): w.get("class") for w in children(top)}
-    for widget in children(top):
-        buddy = widget.findtext("property[@name='buddy']/cstring")
-        text = widget.find("property[@name='text']")
-        if buddy and text is not None and classes.get(buddy) in GRAPHIC:
-            out.append(f"    form.{buddy}->SetLabelText({value(text)});")
-    tabs = [t.text for t in root.iterfind("tabstops/tabstop")]
-    if tabs:
-        out.append("    form.SetTabOrder({" + ", ".join(f"form.{t}" for t in tabs) + "});")
-    out += bindings(root, form_class, top)
-    out += ["}", "", "} // namespace layout", ""]
+    out += body + references + ["}", "", "} // namespace layout", ""]
     write(header, out)
 
 
@@ -199,9 +165,6 @@ def write(path, lines):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 5 and sys.argv[1] == "qt":
-        qt(*sys.argv[2:])
-    elif len(sys.argv) == 4 and sys.argv[1] == "win32":
-        win32(*sys.argv[2:])
-    else:
-        fail("usage: layout.py qt LAYOUT UIC_COPY HEADER | layout.py win32 LAYOUT HEADER")
+    if len(sys.argv) != 4:
+        fail("usage: layout.py NAMES LAYOUT HEADER")
+    load(*sys.argv[1:])

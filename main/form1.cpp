@@ -26,7 +26,7 @@ TForm1::TForm1()
 
 void TForm1::ComboBox1Change(platform::TObject *)
 {
-    image1->setListIndex(ComboBox1->ItemIndex());
+    image1->SetListIndex(ComboBox1->ItemIndex());
     const code::PictureLookupResult picture = code::PictureLookup(ComboBox1->ItemIndex());
     PictureWeight = picture.Weight;
     Label3->SetCaption(picture.Code);

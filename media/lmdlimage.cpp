@@ -1,15 +1,17 @@
 #include "media/lmdlimage.h"
 
 #include "media/lmdgraphiclist.h"
+#include "platform/form.h"
 
 namespace media {
 
 void TLMDLImage::Loaded()
 {
-    setPictures(dynamic_cast<TLMDGraphicList *>(FindComponent(GraphicListName())));
+    TPictureView::Loaded();
+    SetPictures(dynamic_cast<TLMDGraphicList *>(Owner.FindComponent(GraphicListName())));
 }
 
-void TLMDLImage::setPictures(TLMDGraphicList *pictures)
+void TLMDLImage::SetPictures(TLMDGraphicList *pictures)
 {
     list = pictures;
     ShowPicture(Picture(listIndex), Caption(listIndex));
@@ -25,7 +27,7 @@ std::string TLMDLImage::Caption(int index) const
     return list && list->Picture(index) ? list->Caption(index) : std::string();
 }
 
-void TLMDLImage::setListIndex(int index)
+void TLMDLImage::SetListIndex(int index)
 {
     if (index < 0 || index == listIndex)
         return;

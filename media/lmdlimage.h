@@ -13,13 +13,13 @@ public:
     using TPictureView::TPictureView;
 
     TLMDGraphicList *Pictures() const { return list; }
-    void setPictures(TLMDGraphicList *pictures);
+    void SetPictures(TLMDGraphicList *pictures);
 
     int ListIndex() const { return listIndex; }
     // Shows another entry. A negative index, or the one already shown, is ignored. Throws
     // platform::TJPEGImage::Error when the entry's picture cannot be decoded, and then keeps
     // showing what it showed.
-    void setListIndex(int index);
+    void SetListIndex(int index);
 
     // Binds the picture list the layout names.
     void Loaded() override;

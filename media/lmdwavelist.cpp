@@ -1,11 +1,11 @@
 #include "media/lmdwavelist.h"
 
-#include "platform/soundplayer.h"
+#include "platform/sound.h"
 
 namespace media {
 
 TLMDWaveItem::TLMDWaveItem(platform::TBytes data)
-    : wave(std::move(data))
+    : wave(data)
 {
 }
 

@@ -12,7 +12,7 @@ class TLMDWaveItem {
 public:
     explicit TLMDWaveItem(platform::TBytes wave);
 
-    const platform::TBytes &Data() const { return wave; }
+    platform::TBytes Data() const { return wave; }
 
     // Starts playing the clip and returns at once, cutting off whatever plays. A clip without
     // data, or a system without a sound device, gives silence.
