@@ -116,6 +116,7 @@ def load(names, layout, header):
             text = item.find("property[@name='text']")
             body.append(f"    {target}->AddItem({value(text)});")
 
+    body.append(f"    form.SetName({cpp_string(top.get('name'))});")
     properties(top, "form", True)
     for widget in widgets:
         name = widget.get("name")

@@ -17,6 +17,7 @@ public:
     TForm();
     ~TForm() override;
 
+    void SetName(std::string_view name) override;
     void SetCaption(std::string_view caption);
     void SetClientSize(int width, int height);
     void SetLeft(int left);
@@ -57,7 +58,7 @@ protected:
     void Loaded() override;
 
 private:
-    std::unique_ptr<Peer> peer;                            // goes after the components
+    std::unique_ptr<Peer> peer;                          // goes after the components
     std::vector<std::unique_ptr<TComponent>> components; // in the layout's order
 };
 

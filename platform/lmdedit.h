@@ -5,7 +5,7 @@
 namespace platform {
 
 // A single-line field with centred text on white, framed by a sunken bevel. While it has the
-// focus the caret blinks every CaretBlinkTime ms; the system's blink time is put back when it
+// focus the caret blinks every CaretBlinkMs; the system's blink time is put back when it
 // loses the focus and when it goes. Words are separated by spaces alone, so "(4404C)" is one
 // word, parentheses and all. A double-click raises DblClick and then selects the word at the
 // caret.

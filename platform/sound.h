@@ -15,9 +15,10 @@ inline constexpr unsigned SND_NODEFAULT = 0x0002; // no default sound when this 
 inline constexpr unsigned SND_MEMORY = 0x0004;    // the sound is a WAVE image in memory
 
 // Plays a WAVE image (SND_MEMORY), cutting off the sound that plays; with an empty image, stops
-// it. The image is used in place, so it must outlive its playing, as built-in data does. There is no default sound to fall back on, so
-// SND_NODEFAULT changes nothing. A sound that cannot be played, or a system without a sound
-// device, gives silence. Returns false when the request was refused outright (no SND_MEMORY).
+// it. The image is used in place, so it must outlive its playing, as built-in data does. There is
+// no default sound to fall back on, so SND_NODEFAULT changes nothing. A sound that cannot be
+// played, or a system without a sound device, gives silence. Returns false when the request was
+// refused outright (no SND_MEMORY).
 bool sndPlaySound(TBytes sound, unsigned flags);
 
 // The number of sound output devices: 0 when the system has none. Until the sound system has

@@ -1,14 +1,14 @@
-#include "platform/accessible.h"
+#include "platform/qt/accessible.h"
 
-#include "platform/form.h"
-#include "platform/lmdsimplelabel.h"
+#include "platform/qt/form.h"
+#include "platform/qt/label.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QVariant>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -86,7 +86,7 @@ private:
 // caption whose one action opens it as a click does. A label without a link is plain text.
 class LinkInterface : public QAccessibleWidget {
 public:
-    explicit LinkInterface(TLMDSimpleLabel *label)
+    explicit LinkInterface(SimpleLabel *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
     {
     }
@@ -124,21 +124,21 @@ public:
     void doAction(const QString &action) override
     {
         if (action == pressAction())
-            Label()->Open();
+            Label()->Api().Open();
         else
             QAccessibleWidget::doAction(action);
     }
 
 private:
-    TLMDSimpleLabel *Label() const { return static_cast<TLMDSimpleLabel *>(widget()); }
-    bool IsLink() const { return !Label()->Link().isEmpty() || !Label()->Enabled(); }
+    SimpleLabel *Label() const { return static_cast<SimpleLabel *>(widget()); }
+    bool IsLink() const { return !Label()->link.isEmpty() || !Label()->Enabled(); }
 };
 
 QAccessibleInterface *Interface(const QString &, QObject *object)
 {
-    if (auto *label = qobject_cast<TLMDSimpleLabel *>(object))
+    if (auto *label = qobject_cast<SimpleLabel *>(object))
         return new LinkInterface(label);
-    if (auto *form = qobject_cast<TForm *>(object); form && form->isWindow())
+    if (auto *form = qobject_cast<Window *>(object); form && form->isWindow())
         return new FormInterface(form);
     return nullptr;
 }
@@ -163,4 +163,4 @@ void InstallAccessibleInterfaces()
     (void)installed;
 }
 
-} // namespace platform
+} // namespace platform::qt

@@ -3,7 +3,7 @@
 class QString;
 class QWidget;
 
-namespace platform {
+namespace platform::qt {
 
 // Tells a screen reader of something that happened where the person is: the control that has
 // the focus in the window of `from` carries `text` as its accessible description, which a
@@ -17,4 +17,4 @@ void Announce(QWidget *from, const QString &text);
 // link that can be opened. Installed once, by the first window.
 void InstallAccessibleInterfaces();
 
-} // namespace platform
+} // namespace platform::qt

@@ -1,6 +1,10 @@
 #include "platform/application.h"
 
-#include "platform/clipboardkeeper.h"
+#include "platform/form.h"
+#include "platform/qt/clipboardhandover.h"
+#include "platform/qt/control.h"
+#include "platform/qt/form.h"
+#include "platform/texts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,21 +34,6 @@
 
 namespace platform {
 
-QString TitleFromFileName(const QString &fileName)
-{
-    const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
-    if (stem.isEmpty())
-        return stem;
-    return stem.left(1) + stem.mid(1).toLower();
-}
-
-QString WithFullStop(const QString &text)
-{
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        return text + QLatin1Char('.');
-    return text;
-}
-
 namespace {
 bool looping = false; // Run's message loop runs
 void MainWindowClosed();
@@ -54,8 +43,8 @@ void MainWindowClosed();
 // handler reaches the application object instead of unwinding through the event loop.
 class TApplication::Core : public QApplication {
 public:
-    Core(TApplication &owner, int &argc, char **argv)
-        : QApplication(argc, argv)
+    Core(TApplication &owner, char *program)
+        : QApplication(toolkitArgc, Arguments(program))
         , owner(owner)
     {
     }
@@ -70,18 +59,26 @@ public:
             return false;
         }
         if (event->type() == QEvent::Close && event->isAccepted() && looping &&
-            !owner.forms.empty() && receiver == owner.forms.front().get())
+            !owner.forms.empty() && receiver == &qt::WindowOf(*owner.forms.front()))
             MainWindowClosed();
         return handled;
     }
 
 private:
+    static char **Arguments(char *program)
+    {
+        toolkitArgv[0] = program;
+        return toolkitArgv;
+    }
+
+    // What the toolkit is given: the program's name alone, so that no option of the toolkit's
+    // own (-reverse, -style, -qwindowgeometry ...) changes the window. QApplication keeps both.
+    static inline int toolkitArgc = 1;
+    static inline char *toolkitArgv[2] = {nullptr, nullptr};
     TApplication &owner;
 };
 
 namespace {
-
-TApplication *running = nullptr; // the application object of this process
 
 QString ProgramName(const char *argv0)
 {
@@ -147,7 +144,7 @@ void MainWindowClosed()
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return; // the loop ends as usual
-    KeepClipboardAfterExit();
+    qt::KeepClipboardAfterExit();
 #ifdef PLIMSMS_LEAK_CHECK
     __lsan_do_leak_check();
 #endif
@@ -223,20 +220,14 @@ void TApplication::Initialize()
     startingProgram = argv0;
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     static char fallbackName[] = "plimsms";
-    toolkitArgv[0] = argv0 ? argv[0] : fallbackName;
-    core = std::make_unique<Core>(*this, toolkitArgc, toolkitArgv);
+    core = std::make_unique<Core>(*this, argv0 ? argv[0] : fallbackName);
     qInstallMessageHandler(previous);
 
     // One look on every desktop: the layout's pixel sizes were drawn for a plain style, and the
     // window should not change shape with the desktop's theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    title = TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-}
-
-void TApplication::Adopt(QWidget *form)
-{
-    forms.emplace_back(form);
+    title = TitleFromFileName(qt::ToString(QCoreApplication::applicationFilePath()));
 }
 
 int TApplication::Run()
@@ -245,47 +236,22 @@ int TApplication::Run()
         throw std::logic_error("TApplication::Run before Initialize");
     if (forms.empty())
         return 0;
-    QWidget *main = forms.front().get();
+    QWidget *main = &qt::WindowOf(*forms.front());
     main->setAttribute(Qt::WA_QuitOnClose);
     main->show();
     looping = true;
     const int code = QApplication::exec();
     looping = false;
-    KeepClipboardAfterExit();
+    qt::KeepClipboardAfterExit();
     return code;
 }
 
-void TApplication::ShowException(const QString &message)
+void TApplication::ShowException(const std::string &message)
 {
-    QMessageBox box(QMessageBox::Critical, title, WithFullStop(message), QMessageBox::Ok,
-                    forms.empty() ? nullptr : forms.front().get());
+    QMessageBox box(QMessageBox::Critical, qt::ToQString(title),
+                    qt::ToQString(WithFullStop(message)), QMessageBox::Ok,
+                    forms.empty() ? nullptr : &qt::WindowOf(*forms.front()));
     box.exec();
-}
-
-void TApplication::Report(std::exception_ptr error)
-{
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        message = QStringLiteral("Unknown error");
-    }
-    if (OnException)
-        OnException(message);
-    else
-        ShowException(message);
-}
-
-void HandleException(std::exception_ptr error)
-{
-    if (running) {
-        running->Report(error);
-        return;
-    }
-    // Without an application object there is no loop to carry on with.
-    std::rethrow_exception(error);
 }
 
 } // namespace platform

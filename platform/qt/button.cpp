@@ -1,20 +1,61 @@
-#include "platform/button.h"
+#include "platform/qt/button.h"
 
 #include "platform/application.h"
+#include "platform/qt/bmp.h"
+#include "platform/qt/form.h"
 
+#include <QBitmap>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 
 namespace platform {
 
-TButton::TButton(QWidget *parent)
-    : QPushButton(parent)
+TButton::TButton(TForm &owner)
+    : TControl(owner, std::make_unique<qt::Button>(*this, qt::WindowOf(owner)))
 {
-    setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { Raise([this] { emit Click(this); }); });
 }
 
-// A Qt button takes Return only when it is a dialog's default, which draws it framed as one.
-void TButton::keyPressEvent(QKeyEvent *event)
+TButton::TButton(TForm &owner, std::unique_ptr<Peer> peer)
+    : TControl(owner, std::move(peer))
+{
+}
+
+void TButton::SetCaption(std::string_view caption)
+{
+    qt::PeerOf<qt::Button>(*this).setText(qt::ToQString(caption));
+}
+
+TBitBtn::TBitBtn(TForm &owner)
+    : TButton(owner, std::make_unique<qt::Button>(*this, qt::WindowOf(owner)))
+{
+}
+
+void TBitBtn::SetGlyph(std::string_view resource)
+{
+    qt::Button &button = qt::PeerOf<qt::Button>(*this);
+    const QImage image = qt::BuiltInImage(qt::ToQString(resource));
+    if (image.isNull()) {
+        button.setIcon(QIcon());
+        return;
+    }
+    const QRgb background = image.pixel(0, image.height() - 1);
+    QPixmap shown = QPixmap::fromImage(image);
+    shown.setMask(QBitmap::fromImage(image.createMaskFromColor(background, Qt::MaskInColor)));
+    button.setIcon(QIcon(shown));
+    button.setIconSize(image.size());
+}
+
+namespace qt {
+
+Button::Button(TButton &api, QWidget &parent)
+    : QPushButton(&parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [&api] { Raise(api.Click, &api); });
+}
+
+void Button::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -24,4 +65,5 @@ void TButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+} // namespace qt
 } // namespace platform

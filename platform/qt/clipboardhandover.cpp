@@ -1,6 +1,6 @@
-#include "platform/clipboardkeeper.h"
+#include "platform/qt/clipboardhandover.h"
 
-#include "platform/helperpath.h"
+#include "platform/qt/helpers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <xcb/xcb.h>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -86,4 +86,4 @@ void KeepClipboardAfterExit()
     }
 }
 
-} // namespace platform
+} // namespace platform::qt

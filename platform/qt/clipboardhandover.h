@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace platform::qt {
 
 // Called as the program ends. Where the program owns the clipboard and no clipboard manager is
 // there to take it over, hands the copied text to a process that keeps serving it until another
@@ -10,4 +10,4 @@ namespace platform {
 // clipboard over itself.
 void KeepClipboardAfterExit();
 
-} // namespace platform
+} // namespace platform::qt

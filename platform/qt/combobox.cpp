@@ -1,6 +1,7 @@
-#include "platform/combobox.h"
+#include "platform/qt/combobox.h"
 
 #include "platform/application.h"
+#include "platform/qt/form.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -14,6 +15,33 @@
 #include <functional>
 
 namespace platform {
+
+TComboBox::TComboBox(TForm &owner)
+    : TControl(owner, std::make_unique<qt::ComboBox>(*this, qt::WindowOf(owner)))
+{
+}
+
+int TComboBox::ItemIndex() const
+{
+    return qt::PeerOf<qt::ComboBox>(*this).currentIndex();
+}
+
+std::string TComboBox::Text() const
+{
+    return qt::ToString(qt::PeerOf<qt::ComboBox>(*this).lineEdit()->text());
+}
+
+void TComboBox::SetText(std::string_view text)
+{
+    qt::PeerOf<qt::ComboBox>(*this).SetText(qt::ToQString(text));
+}
+
+void TComboBox::AddItem(std::string_view text)
+{
+    qt::PeerOf<qt::ComboBox>(*this).addItem(qt::ToQString(text));
+}
+
+namespace qt {
 
 namespace {
 
@@ -42,8 +70,9 @@ private:
 
 } // namespace
 
-TComboBox::TComboBox(QWidget *parent)
-    : QComboBox(parent)
+ComboBox::ComboBox(TComboBox &api, QWidget &parent)
+    : QComboBox(&parent)
+    , api(api)
 {
     setEditable(true);
     setCompleter(nullptr);
@@ -51,23 +80,23 @@ TComboBox::TComboBox(QWidget *parent)
     setMaxVisibleItems(8);
     setView(new SelectorList([this](int index) {
         setCurrentIndex(index);
-        chosen(index);
+        Chosen();
     }));
-    connect(this, &QComboBox::activated, this, &TComboBox::chosen);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::typed);
+    connect(this, &QComboBox::activated, this, &ComboBox::Chosen);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Typed);
 }
 
 // Losing the focus and Enter make Qt's combo box select the entry that matches the text (through
 // its field's editingFinished and returnPressed); the selector hands both to its field with the
 // field's signals held back, so that only an explicit choice selects. The field is the one Qt
 // made: one of our own in its place would be a second field made at every start.
-void TComboBox::focusOutEvent(QFocusEvent *event)
+void ComboBox::focusOutEvent(QFocusEvent *event)
 {
     const QSignalBlocker quiet(lineEdit());
     QComboBox::focusOutEvent(event);
 }
 
-void TComboBox::keyPressEvent(QKeyEvent *event)
+void ComboBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const QSignalBlocker quiet(lineEdit());
@@ -77,12 +106,7 @@ void TComboBox::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
-QString TComboBox::Text() const
-{
-    return lineEdit()->text();
-}
-
-void TComboBox::setText(const QString &text)
+void ComboBox::SetText(const QString &text)
 {
     startText = text;
     const QSignalBlocker quiet(this);
@@ -90,13 +114,13 @@ void TComboBox::setText(const QString &text)
     lineEdit()->setText(text);
 }
 
-void TComboBox::Loaded()
+void ComboBox::Loaded()
 {
     // Filling the list selects its first entry; the layout's starting text stands instead.
-    setText(startText);
+    SetText(startText);
 }
 
-void TComboBox::showPopup()
+void ComboBox::showPopup()
 {
     // The list may be wider than the field, so that every entry shows its whole text.
     QAbstractItemView *list = view();
@@ -112,14 +136,14 @@ void TComboBox::showPopup()
 
 // The closed list's current entry would go on telling a screen reader that it has the focus, and
 // the reader would present two focused controls; without a current entry only the selector is.
-void TComboBox::hidePopup()
+void ComboBox::hidePopup()
 {
     QComboBox::hidePopup();
     // Qt reads the list's current entry to choose it after closing the list; leave it till then.
-    QMetaObject::invokeMethod(this, &TComboBox::leaveList, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ComboBox::LeaveList, Qt::QueuedConnection);
 }
 
-void TComboBox::leaveList()
+void ComboBox::LeaveList()
 {
     QAbstractItemView *list = view();
     const QModelIndex current = list->currentIndex();
@@ -138,12 +162,12 @@ void TComboBox::leaveList()
     }
 }
 
-void TComboBox::chosen(int)
+void ComboBox::Chosen()
 {
-    Raise([this] { emit Change(this); });
+    Raise(api.Change, &api);
 }
 
-void TComboBox::typed()
+void ComboBox::Typed()
 {
     if (currentIndex() != -1) {
         QLineEdit *field = lineEdit();
@@ -157,7 +181,8 @@ void TComboBox::typed()
         field->setText(text);
         field->setCursorPosition(caret);
     }
-    Raise([this] { emit Change(this); });
+    Raise(api.Change, &api);
 }
 
+} // namespace qt
 } // namespace platform

@@ -1,9 +1,9 @@
-#include "platform/designfont.h"
+#include "platform/qt/designfont.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -32,4 +32,4 @@ QFont DesignFont(const QFont &designed)
     return font;
 }
 
-} // namespace platform
+} // namespace platform::qt

@@ -1,10 +1,10 @@
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
-#include "platform/accessible.h"
 #include "platform/application.h"
-#include "platform/builtin.h"
-#include "platform/component.h"
-#include "platform/designfont.h"
+#include "platform/qt/accessible.h"
+#include "platform/qt/bmp.h"
+#include "platform/qt/control.h"
+#include "platform/qt/designfont.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -14,35 +14,109 @@
 
 namespace platform {
 
-TForm::TForm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint)
+TForm::TForm()
+    : TComponent(*this)
+    , peer(std::make_unique<qt::Window>(*this))
+{
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetName(std::string_view name)
+{
+    TComponent::SetName(name);
+    qt::WindowOf(*this).setObjectName(qt::ToQString(name));
+}
+
+void TForm::SetCaption(std::string_view caption)
+{
+    qt::WindowOf(*this).setWindowTitle(qt::ToQString(caption));
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    qt::WindowOf(*this).resize(width, height);
+}
+
+void TForm::SetLeft(int left)
+{
+    qt::WindowOf(*this).designedPos.setX(left);
+}
+
+void TForm::SetTop(int top)
+{
+    qt::WindowOf(*this).designedPos.setY(top);
+}
+
+void TForm::SetFont(const TFontSpec &font)
+{
+    qt::WindowOf(*this).setFont(qt::ToQFont(font));
+}
+
+void TForm::SetIconFiles(std::initializer_list<std::string_view> files)
+{
+    qt::WindowOf(*this).SetIconFiles(files);
+}
+
+void TForm::SetActiveControl(std::string_view name)
+{
+    qt::WindowOf(*this).activeControl = qt::ToQString(name);
+}
+
+void TForm::SetTabOrder(std::initializer_list<TControl *> controls)
+{
+    const TControl *previous = nullptr;
+    for (const TControl *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(&previous->Native().Widget(), &control->Native().Widget());
+        previous = control;
+    }
+}
+
+void TForm::Loaded()
+{
+    for (const auto &component : components)
+        component->Loaded();
+    qt::WindowOf(*this).Loaded();
+}
+
+void TForm::Show()
+{
+    qt::WindowOf(*this).show();
+}
+
+namespace qt {
+
+Window::Window(TForm &form)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint)
+    , form(form)
 {
     InstallAccessibleInterfaces();
 }
 
-void TForm::setIconFiles(const QStringList &files)
+Window::~Window()
 {
-    iconFiles = files;
+    RestoreDesktopFont();
+}
+
+void Window::SetIconFiles(std::initializer_list<std::string_view> files)
+{
     QIcon icon;
-    for (const QString &file : files) {
-        if (const QImage picture = BuiltInImage(file); !picture.isNull())
+    for (const std::string_view file : files) {
+        if (const QImage picture = BuiltInImage(ToQString(file)); !picture.isNull())
             icon.addPixmap(QPixmap::fromImage(picture));
     }
     setWindowIcon(icon);
 }
 
-void TForm::Loaded()
+void Window::Loaded()
 {
     loaded = true;
     RestoreDesktopFont();
     setFixedSize(size());
     move(designedPos);
-    for (QObject *child : findChildren<QObject *>()) {
-        if (auto *component = dynamic_cast<TComponent *>(child))
-            component->Loaded();
-    }
     if (auto *control = findChild<QWidget *>(activeControl))
         control->setFocus();
 }
@@ -50,7 +124,7 @@ void TForm::Loaded()
 // A font the layout names is replaced the moment it is set, on the window or on one of its
 // components, before any text is laid out in it: a missing family is looked for through every
 // font on the system, and each font a text has been laid out in stays loaded.
-bool TForm::eventFilter(QObject *watched, QEvent *event)
+bool Window::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FontChange && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
@@ -62,7 +136,7 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm::changeEvent(QEvent *event)
+void Window::changeEvent(QEvent *event)
 {
     if (eventFilter(this, event))
         return;
@@ -76,44 +150,34 @@ void TForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void TForm::childEvent(QChildEvent *event)
+void Window::childEvent(QChildEvent *event)
 {
     if (event->added() && event->child()->isWidgetType())
         event->child()->installEventFilter(this);
     QWidget::childEvent(event);
 }
 
-void TForm::RestoreDesktopFont()
+void Window::RestoreDesktopFont()
 {
     if (desktopFont)
         QApplication::setFont(*std::exchange(desktopFont, std::nullopt));
 }
 
-TForm::~TForm()
-{
-    RestoreDesktopFont();
-}
-
-TComponent *TForm::FindComponent(std::string_view name) const
-{
-    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    return dynamic_cast<TComponent *>(findChild<QObject *>(wanted));
-}
-
-void TForm::mousePressEvent(QMouseEvent *event)
+void Window::mousePressEvent(QMouseEvent *event)
 {
     pressed = event->button() == Qt::LeftButton;
     QWidget::mousePressEvent(event);
 }
 
-void TForm::mouseReleaseEvent(QMouseEvent *event)
+void Window::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click =
         pressed && event->button() == Qt::LeftButton && rect().contains(event->pos());
     pressed = false;
     QWidget::mouseReleaseEvent(event);
     if (click)
-        Raise([this] { emit Click(this); });
+        Raise(form.Click, &form);
 }
 
+} // namespace qt
 } // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/helperpath.h"
+#include "platform/qt/helpers.h"
 
 #include <dlfcn.h>
 
-namespace platform {
+namespace platform::qt {
 
 std::filesystem::path HelperPath(const char *name)
 {
@@ -22,4 +22,4 @@ void *HelperModuleEntry(const char *module, const char *entry)
     return library ? dlsym(library, entry) : nullptr;
 }
 
-} // namespace platform
+} // namespace platform::qt

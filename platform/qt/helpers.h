@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace platform {
+namespace platform::qt {
 
 // Where one of the program's private helpers (the sound module, the clipboard keeper) lives:
 // beside the program, at the place the build and the installation both put it, never found
@@ -13,4 +13,4 @@ std::filesystem::path HelperPath(const char *name);
 // module or the entry is missing. The module stays loaded for the life of the process.
 void *HelperModuleEntry(const char *module, const char *entry);
 
-} // namespace platform
+} // namespace platform::qt

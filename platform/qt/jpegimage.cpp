@@ -1,7 +1,7 @@
 #include "platform/jpegimage.h"
 
-#include "platform/helperpath.h"
-#include "platform/jpegdecoder.h"
+#include "platform/qt/helpers.h"
+#include "platform/qt/jpeg/module.h"
 
 #include <limits>
 
@@ -13,55 +13,43 @@ const PlimsmsJpegDecoder *Decoder()
 {
     static const PlimsmsJpegDecoder *const decoder = [] {
         using Entry = const PlimsmsJpegDecoder *(*)();
-        const auto entry =
-            reinterpret_cast<Entry>(HelperModuleEntry("plimsms-jpeg.so", PlimsmsJpegDecoderEntry));
+        const auto entry = reinterpret_cast<Entry>(
+            qt::HelperModuleEntry("plimsms-jpeg.so", PlimsmsJpegDecoderEntry));
         const PlimsmsJpegDecoder *module = entry ? entry() : nullptr;
         return module && module->version == PlimsmsJpegDecoderVersion ? module : nullptr;
     }(); // stays loaded for the life of the process
     return decoder;
 }
 
-// The decoded picture's rows, in an image of the toolkit's own 32-bit layout.
+// The decoded picture's rows, on white.
 unsigned char *Rows(void *context, unsigned width, unsigned height, std::size_t *stride)
 {
+    // The module refuses pictures of more than 2^26 pixels before it asks for rows.
     constexpr unsigned Max = std::numeric_limits<int>::max();
     if (width > Max || height > Max)
         return nullptr;
-    QImage &image = *static_cast<QImage *>(context);
-    image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-    if (image.isNull())
-        return nullptr;
-    image.fill(Qt::white);
-    *stride = static_cast<std::size_t>(image.bytesPerLine());
-    return image.bits();
+    TBitmap &bitmap = *static_cast<TBitmap *>(context);
+    bitmap.Width = static_cast<int>(width);
+    bitmap.Height = static_cast<int>(height);
+    bitmap.Pixels.assign(std::size_t{width} * height, 0xffffffff);
+    *stride = std::size_t{width} * 4;
+    return reinterpret_cast<unsigned char *>(bitmap.Pixels.data());
 }
 
 } // namespace
 
-TJPEGImage::TJPEGImage(QByteArray bytes)
-    : data(std::move(bytes))
-{
-}
-
-const QImage &TJPEGImage::Bitmap() const
-{
-    if (bitmap.isNull())
-        bitmap = Decode(data);
-    return bitmap;
-}
-
-QImage TJPEGImage::Decode(const QByteArray &data)
+TBitmap TJPEGImage::Decode(TBytes data)
 {
     const PlimsmsJpegDecoder *decoder = Decoder();
     if (!decoder)
         throw Error("The picture decoder plimsms-jpeg.so is missing");
-    QImage image;
-    const PlimsmsJpegTarget target{&image, Rows};
+    TBitmap bitmap;
+    const PlimsmsJpegTarget target{&bitmap, Rows};
     char message[256] = {};
-    if (!decoder->Decode(reinterpret_cast<const unsigned char *>(data.constData()),
-                         static_cast<std::size_t>(data.size()), &target, message, sizeof message))
+    if (!decoder->Decode(reinterpret_cast<const unsigned char *>(data.data()), data.size(), &target,
+                         message, sizeof message))
         throw Error(message);
-    return image;
+    return bitmap;
 }
 
 } // namespace platform

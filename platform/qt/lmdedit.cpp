@@ -1,7 +1,9 @@
-#include "platform/lmdedit.h"
+#include "platform/qt/lmdedit.h"
 
-#include "platform/accessible.h"
 #include "platform/application.h"
+#include "platform/caret.h"
+#include "platform/qt/accessible.h"
+#include "platform/qt/form.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +15,33 @@
 #include <qdrawutil.h>
 
 namespace platform {
+
+TLMDEdit::TLMDEdit(TForm &owner)
+    : TControl(owner, std::make_unique<qt::Edit>(*this, qt::WindowOf(owner)))
+{
+}
+
+std::string TLMDEdit::Text() const
+{
+    return qt::ToString(qt::PeerOf<qt::Edit>(*this).text());
+}
+
+void TLMDEdit::SetText(std::string_view text)
+{
+    qt::PeerOf<qt::Edit>(*this).SetText(qt::ToQString(text));
+}
+
+void TLMDEdit::SelectWord()
+{
+    qt::PeerOf<qt::Edit>(*this).SelectWord();
+}
+
+void TLMDEdit::CopyToClipboard()
+{
+    qt::PeerOf<qt::Edit>(*this).CopyToClipboard();
+}
+
+namespace qt {
 
 namespace {
 
@@ -34,8 +63,9 @@ public:
 
 } // namespace
 
-TLMDEdit::TLMDEdit(QWidget *parent)
-    : QLineEdit(parent)
+Edit::Edit(TLMDEdit &api, QWidget &parent)
+    : QLineEdit(&parent)
+    , api(api)
     , desktopFlashTime(QGuiApplication::styleHints()->cursorFlashTime())
 {
     auto *style = new CaretOnlyWithFocus;
@@ -48,11 +78,11 @@ TLMDEdit::TLMDEdit(QWidget *parent)
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     focused = colours;
-    showSelection(false);
+    ShowSelection(false);
     setAutoFillBackground(true);
 }
 
-void TLMDEdit::SetText(const QString &text)
+void Edit::SetText(const QString &text)
 {
     if (text == this->text())
         return;
@@ -64,12 +94,7 @@ void TLMDEdit::SetText(const QString &text)
                                                   : accessibleName() + QStringLiteral(": ") + text);
 }
 
-void TLMDEdit::SetText(std::string_view text)
-{
-    SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-void TLMDEdit::SelectWord()
+void Edit::SelectWord()
 {
     const QString content = text();
     const qsizetype caret = cursorPosition();
@@ -86,7 +111,7 @@ void TLMDEdit::SelectWord()
     setSelection(static_cast<int>(start), static_cast<int>(end - start));
 }
 
-void TLMDEdit::CopyToClipboard()
+void Edit::CopyToClipboard()
 {
     if (echoMode() != QLineEdit::Normal || !hasSelectedText())
         return;
@@ -94,7 +119,7 @@ void TLMDEdit::CopyToClipboard()
     Announce(this, tr("Copied %1").arg(selectedText()));
 }
 
-void TLMDEdit::showSelection(bool shown)
+void Edit::ShowSelection(bool shown)
 {
     QPalette colours = focused;
     if (!shown) {
@@ -104,48 +129,48 @@ void TLMDEdit::showSelection(bool shown)
     setPalette(colours);
 }
 
-TLMDEdit::~TLMDEdit()
+Edit::~Edit()
 {
-    restoreBlinkTime();
+    RestoreBlinkTime();
 }
 
-void TLMDEdit::paintEvent(QPaintEvent *event)
+void Edit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
 }
 
-void TLMDEdit::focusInEvent(QFocusEvent *event)
+void Edit::focusInEvent(QFocusEvent *event)
 {
     // Qt counts a whole on-and-off cycle; the blink time is the length of each half.
-    QGuiApplication::styleHints()->setCursorFlashTime(2 * CaretBlinkTime);
+    QGuiApplication::styleHints()->setCursorFlashTime(2 * CaretBlinkMs);
     blinkChanged = true;
-    showSelection(true);
+    ShowSelection(true);
     QLineEdit::focusInEvent(event);
 }
 
-void TLMDEdit::focusOutEvent(QFocusEvent *event)
+void Edit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    restoreBlinkTime();
-    showSelection(false);
+    RestoreBlinkTime();
+    ShowSelection(false);
 }
 
-void TLMDEdit::mouseDoubleClickEvent(QMouseEvent *event)
+void Edit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Not Qt's own word selection, which splits "(4404C)" at its parentheses.
     if (event->button() != Qt::LeftButton) {
         QLineEdit::mouseDoubleClickEvent(event);
         return;
     }
-    Raise([this] { emit DblClick(this); });
+    Raise(api.DblClick, &api);
     SelectWord();
     if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection())
         QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
 }
 
-void TLMDEdit::restoreBlinkTime()
+void Edit::RestoreBlinkTime()
 {
     if (!blinkChanged)
         return;
@@ -153,4 +178,5 @@ void TLMDEdit::restoreBlinkTime()
     blinkChanged = false;
 }
 
+} // namespace qt
 } // namespace platform

@@ -1,6 +1,7 @@
-#include "platform/pictureview.h"
+#include "platform/qt/pictureview.h"
 
 #include "platform/jpegimage.h"
+#include "platform/qt/form.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -9,18 +10,34 @@
 
 namespace platform {
 
+TPictureView::TPictureView(TForm &owner)
+    : TControl(owner, std::make_unique<qt::PictureView>(*this, qt::WindowOf(owner)))
+{
+}
+
+std::string TPictureView::PictureName() const
+{
+    return qt::ToString(qt::PeerOf<qt::PictureView>(*this).PictureName());
+}
+
+void TPictureView::ShowPicture(const TJPEGImage *picture, std::string_view name)
+{
+    qt::PeerOf<qt::PictureView>(*this).Show(picture ? &picture->Bitmap() : nullptr,
+                                            picture ? qt::ToQString(name) : QString());
+}
+
+namespace qt {
+
 namespace {
 
 // Plain nearest-neighbour stretching, whatever the picture's own proportions: each target pixel
 // takes the source pixel under its centre, with no smoothing.
-QImage StretchNearest(const QImage &source, QSize size)
+QImage StretchNearest(const TBitmap &from, QSize size)
 {
-    const QImage from = source.convertToFormat(QImage::Format_RGB32);
     QImage to(size, QImage::Format_RGB32);
-    const qint64 sw = from.width(), sh = from.height(), dw = size.width(), dh = size.height();
+    const qint64 sw = from.Width, sh = from.Height, dw = size.width(), dh = size.height();
     for (qint64 y = 0; y < dh; ++y) {
-        const auto *in =
-            reinterpret_cast<const QRgb *>(from.constScanLine(int((2 * y + 1) * sh / (2 * dh))));
+        const std::uint32_t *in = from.Pixels.data() + (2 * y + 1) * sh / (2 * dh) * sw;
         auto *out = reinterpret_cast<QRgb *>(to.scanLine(int(y)));
         for (qint64 x = 0; x < dw; ++x)
             out[x] = in[(2 * x + 1) * sw / (2 * dw)];
@@ -32,7 +49,7 @@ QImage StretchNearest(const QImage &source, QSize size)
 // names the view (its buddy), which shows through.
 class PictureInterface : public QAccessibleWidget {
 public:
-    explicit PictureInterface(TPictureView *view)
+    explicit PictureInterface(PictureView *view)
         : QAccessibleWidget(view, QAccessible::Graphic)
     {
     }
@@ -40,8 +57,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name) {
-            if (QString name = static_cast<TPictureView *>(widget())->PictureName();
-                !name.isEmpty())
+            if (QString name = static_cast<PictureView *>(widget())->PictureName(); !name.isEmpty())
                 return name;
         }
         return QAccessibleWidget::text(kind);
@@ -50,41 +66,33 @@ public:
 
 QAccessibleInterface *Interface(const QString &, QObject *object)
 {
-    if (auto *view = qobject_cast<TPictureView *>(object))
+    if (auto *view = qobject_cast<PictureView *>(object))
         return new PictureInterface(view);
     return nullptr;
 }
 
 } // namespace
 
-TPictureView::TPictureView(QWidget *parent)
-    : QWidget(parent)
+PictureView::PictureView(TPictureView &, QWidget &parent)
+    : QWidget(&parent)
 {
     static const bool installed = (QAccessible::installFactory(Interface), true);
     (void)installed;
 }
 
-TComponent *TPictureView::FindComponent(std::string_view name) const
+void PictureView::Show(const TBitmap *picture, const QString &name)
 {
-    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    return dynamic_cast<TComponent *>(window()->findChild<QObject *>(wanted));
-}
-
-void TPictureView::ShowPicture(const TJPEGImage *picture, std::string_view name)
-{
-    bitmap = picture ? &picture->Bitmap() : nullptr;
+    bitmap = picture;
     stretched = QImage();
     update();
-    QString named =
-        picture ? QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) : QString();
-    if (named != pictureName) {
-        pictureName = named;
+    if (name != pictureName) {
+        pictureName = name;
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
 }
 
-void TPictureView::paintEvent(QPaintEvent *)
+void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     // One sunken line: shadow above and left, light below and right.
@@ -102,13 +110,14 @@ void TPictureView::paintEvent(QPaintEvent *)
     painter.drawImage(device.topLeft(), stretched);
 }
 
-void TPictureView::mousePressEvent(QMouseEvent *event)
+void PictureView::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
 }
-void TPictureView::mouseReleaseEvent(QMouseEvent *event)
+void PictureView::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
 }
 
+} // namespace qt
 } // namespace platform

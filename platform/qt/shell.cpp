@@ -1,9 +1,9 @@
-#include "platform/shell.h"
+#include "platform/qt/shell.h"
 
 #include <QPointer>
 #include <QProcess>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -50,4 +50,4 @@ void ShellOpen(const QString &link, QObject *context, std::function<void()> onFa
     opener->start();
 }
 
-} // namespace platform
+} // namespace platform::qt

@@ -5,7 +5,7 @@
 
 class QObject;
 
-namespace platform {
+namespace platform::qt {
 
 // Our stand-in for the system shell's "open": asks the desktop to open a link with its default
 // action (xdg-open), and returns at once. When the desktop reports that it could not (no
@@ -17,4 +17,4 @@ void ShellOpen(const QString &link, QObject *context, std::function<void()> onFa
 // Whether an opener was started and has not answered yet.
 bool ShellOpening();
 
-} // namespace platform
+} // namespace platform::qt

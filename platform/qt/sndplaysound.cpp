@@ -1,7 +1,6 @@
-#include "platform/soundplayer.h"
-
-#include "platform/helperpath.h"
-#include "platform/soundbackend.h"
+#include "platform/qt/helpers.h"
+#include "platform/qt/sound/module.h"
+#include "platform/sound.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -25,8 +24,8 @@ constexpr auto RetryAfter = std::chrono::seconds(1);
 const PlimsmsSoundBackend *LoadBackend()
 {
     using Entry = const PlimsmsSoundBackend *(*)();
-    const auto entry =
-        reinterpret_cast<Entry>(HelperModuleEntry("plimsms-sound.so", PlimsmsSoundBackendEntry));
+    const auto entry = reinterpret_cast<Entry>(
+        qt::HelperModuleEntry("plimsms-sound.so", PlimsmsSoundBackendEntry));
     const PlimsmsSoundBackend *backend = entry ? entry() : nullptr;
     if (!backend || backend->version != PlimsmsSoundBackendVersion)
         return nullptr;
@@ -45,10 +44,10 @@ public:
         return player;
     }
 
-    void Request(QByteArray sound, bool wait)
+    void Request(TBytes sound, bool wait)
     {
         std::unique_lock lock(mutex);
-        pending = std::move(sound);
+        pending = sound;
         ++requested;
         const unsigned long long mine = requested;
         if (!worker.joinable())
@@ -95,11 +94,11 @@ private:
                 lock.lock();
                 continue;
             }
-            QByteArray sound = std::move(pending);
+            const TBytes sound = pending;
             const unsigned long long serving = requested;
             lock.unlock();
             long length = -1;
-            if (backend && found == 0 && !sound.isEmpty()) {
+            if (backend && found == 0 && !sound.empty()) {
                 // No sound system at the last try: the person may have started one since.
                 found = backend->Start();
                 std::lock_guard update(mutex);
@@ -107,11 +106,10 @@ private:
                 probed = Clock::now();
             }
             if (backend && found > 0) {
-                if (sound.isEmpty())
+                if (sound.empty())
                     backend->Stop();
                 else
-                    length =
-                        backend->Play(sound.constData(), static_cast<std::size_t>(sound.size()));
+                    length = backend->Play(sound.data(), sound.size());
             }
             lock.lock();
             finished = serving;
@@ -127,7 +125,7 @@ private:
     std::condition_variable wake; // a request
     std::condition_variable done; // a request served
     std::thread worker;
-    QByteArray pending;
+    TBytes pending;
     unsigned long long requested = 0, finished = 0;
     std::optional<int> devices;                    // unknown until the backend started
     Clock::time_point probed;                      // when the backend last looked for devices
@@ -136,11 +134,11 @@ private:
 
 } // namespace
 
-bool sndPlaySound(const QByteArray &sound, unsigned flags)
+bool sndPlaySound(TBytes sound, unsigned flags)
 {
     if (!(flags & SND_MEMORY))
         return false; // sounds are never named by file or alias
-    Player::Instance().Request(sound, !(flags & SND_ASYNC) && !sound.isEmpty());
+    Player::Instance().Request(sound, !(flags & SND_ASYNC) && !sound.empty());
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The picture decoder on libjpeg, in a module of its own.
 
-#include "platform/jpegdecoder.h"
+#include "platform/qt/jpeg/module.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The sound backend on SDL2 audio: decodes WAVE images (Microsoft ADPCM among them) and plays
 // them through the desktop's sound server, or ALSA where none runs.
 
-#include "platform/soundbackend.h"
+#include "platform/qt/sound/module.h"
 
 #include <SDL.h>
 #include <algorithm>
