@@ -5,9 +5,10 @@
 #include "media/lmdwavelist.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
-#include "platform/combobox.h"
+#include "platform/qt/combobox.h"
 #include "platform/jpegimage.h"
-#include "platform/soundplayer.h"
+#include "platform/qt/form.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,7 +22,7 @@ TForm1 &Window()
 {
     static TForm1 *form = [] {
         auto *created = new TForm1;
-        created->show();
+        created->Show();
         QApplication::processEvents();
         return created;
     }();
@@ -47,7 +48,7 @@ BENCHMARK(PlayCall)->UseRealTime();
 // Decoding one picture with libjpeg.
 void DecodePicture(benchmark::State &state)
 {
-    const QByteArray heart = Window().gl1->Picture(5)->Data();
+    const platform::TBytes heart = Window().gl1->Picture(5)->Data();
     for (auto _ : state)
         benchmark::DoNotOptimize(platform::TJPEGImage::Decode(heart));
 }
@@ -63,11 +64,11 @@ void PictureChange(benchmark::State &state)
     for (auto _ : state) {
         if (decode) {
             state.PauseTiming();
-            w.gl1->setItems(w.gl1->Items()); // forget the decoded pictures
+            w.gl1->SetItems(w.gl1->Items()); // forget the decoded pictures
             state.ResumeTiming();
         }
-        w.image1->setListIndex(entry);
-        w.image1->repaint();
+        w.image1->SetListIndex(entry);
+        w.image1->Native().Widget().repaint();
         entry = entry == 5 ? 6 : 5;
     }
 }
@@ -79,7 +80,7 @@ void SoundChange(benchmark::State &state)
     TForm1 &w = Window();
     int position = 1;
     for (auto _ : state) {
-        w.ComboBox2->setCurrentIndex(position);
+        platform::qt::PeerOf<platform::qt::ComboBox>(*w.ComboBox2).setCurrentIndex(position);
         w.ComboBox2Change(w.ComboBox2);
         position = position % 20 + 1;
     }

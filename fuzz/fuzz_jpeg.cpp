@@ -2,19 +2,16 @@
 
 #include "platform/jpegimage.h"
 
-#include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // Not copied: the decoder reads a QByteArray, and one that wraps the input keeps its bounds
-    // exactly, so a read past them is caught.
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    // Not copied: the decoder reads the input where it is, so a read past its bounds is caught.
+    const platform::TBytes bytes(reinterpret_cast<const char *>(data), size);
     try {
-        const QImage image = platform::TJPEGImage::Decode(bytes);
-        if (image.isNull())
+        const platform::TBitmap image = platform::TJPEGImage::Decode(bytes);
+        if (image.Pixels.empty())
             __builtin_trap(); // a decoded picture always has pixels
     } catch (const platform::TJPEGImage::Error &) {
     }

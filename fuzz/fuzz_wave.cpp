@@ -1,7 +1,7 @@
 // Any bytes given to the sound backend are played or refused, as the player would have them.
 // SDL's dummy driver stands in for a device.
 
-#include "platform/soundbackend.h"
+#include "platform/qt/sound/module.h"
 
 #include <cstddef>
 #include <cstdint>

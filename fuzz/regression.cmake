@@ -10,7 +10,7 @@ target_compile_definitions(fuzz_regression_test PRIVATE
 if(NOT PLIMSMS_SANITIZE AND NOT PLIMSMS_FUZZ)
     target_compile_definitions(fuzz_regression_test PRIVATE CAP_ADDRESS_SPACE)
 endif()
-target_link_libraries(fuzz_regression_test PRIVATE plimsms_platform GTest::gtest_main
+target_link_libraries(fuzz_regression_test PRIVATE plimsms_platform Qt6::Core GTest::gtest_main
                       ${CMAKE_DL_LIBS})
 add_dependencies(fuzz_regression_test plimsms_sound)
 # SDL's dummy driver plays without a device; the timeout catches an input that hangs.

@@ -4,7 +4,7 @@
 // The inputs made to hold a boundary must end one way; the rest may end either way.
 
 #include "platform/jpegimage.h"
-#include "platform/soundbackend.h"
+#include "platform/qt/sound/module.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -98,8 +98,9 @@ TEST_P(Picture, DecodesOrIsRefused)
     const QByteArray bytes = Read(fs::path(REGRESSIONS_DIR) / "jpeg" / GetParam());
     const auto refusal = RefusedPictures.find(GetParam());
     try {
-        const QImage image = platform::TJPEGImage::Decode(bytes);
-        EXPECT_FALSE(image.isNull());
+        const platform::TBitmap image =
+            platform::TJPEGImage::Decode(platform::TBytes(bytes.constData(), bytes.size()));
+        EXPECT_FALSE(image.Pixels.empty());
         EXPECT_EQ(refusal, RefusedPictures.end()) << "decoded a picture that must be refused";
     } catch (const platform::TJPEGImage::Error &error) {
         if (refusal != RefusedPictures.end() && !refusal->second.empty()) {

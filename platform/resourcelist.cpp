@@ -4,15 +4,10 @@
 
 namespace platform {
 
-void TResourceList::SetItems(std::initializer_list<std::string_view> items)
+void TResourceList::SetItems(std::vector<std::string> items)
 {
-    names.assign(items.begin(), items.end());
+    names = std::move(items);
     ItemsChanged();
-}
-
-void TResourceList::SetCaptions(std::initializer_list<std::string_view> texts)
-{
-    captions.assign(texts.begin(), texts.end());
 }
 
 TBytes TResourceList::ItemData(int index) const

@@ -2,7 +2,6 @@
 
 #include "platform/component.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace platform {
@@ -14,9 +13,10 @@ class TResourceList : public TComponent {
 public:
     using TComponent::TComponent;
 
-    void SetItems(std::initializer_list<std::string_view> items);
+    const std::vector<std::string> &Items() const { return names; }
+    void SetItems(std::vector<std::string> items);
     // What each item is called, as a screen reader says it.
-    void SetCaptions(std::initializer_list<std::string_view> texts);
+    void SetCaptions(std::vector<std::string> texts) { captions = std::move(texts); }
     // A list has no place on the window; the layout gives it one for the designer alone.
     void SetBounds(int, int, int, int) {}
 

@@ -26,6 +26,11 @@ public:
 
 namespace qt {
 
+inline QWidget &WidgetOf(const TControl &control)
+{
+    return control.Native().Widget();
+}
+
 // The peer of a control, as its backend class.
 template <class Peer, class Control> Peer &PeerOf(const Control &control)
 {

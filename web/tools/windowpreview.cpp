@@ -5,6 +5,8 @@
 #include "media/lmdgraphiclist.h"
 #include "media/lmdlimage.h"
 #include "platform/application.h"
+#include "platform/qt/form.h"
+#include "platform/qt/pictureview.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,14 +24,16 @@ int main(int argc, char *argv[])
         return 2;
     }
     TForm1 w;
-    w.show();
-    const qreal scale = w.devicePixelRatioF();
-    const QRect innerArea = w.image1->InnerRect().translated(w.image1->geometry().topLeft());
+    w.Show();
+    QWidget &window = platform::qt::WindowOf(w);
+    const auto &view = platform::qt::PeerOf<platform::qt::PictureView>(*w.image1);
+    const qreal scale = window.devicePixelRatioF();
+    const QRect innerArea = view.InnerRect().translated(view.geometry().topLeft());
     const QRect inner =
         QRectF(QPointF(innerArea.topLeft()) * scale, QSizeF(innerArea.size()) * scale).toRect();
     for (int entry = 1; entry < w.gl1->Count(); ++entry) {
-        w.image1->setListIndex(entry);
-        QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB888);
+        w.image1->SetListIndex(entry);
+        QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB888);
         shot.setDevicePixelRatio(1);
         const QImage area = shot.copy(inner);
         QFile out(QStringLiteral("%1/%2.rgb").arg(QString::fromLocal8Bit(argv[1])).arg(entry));
