@@ -5,8 +5,8 @@
 set -u
 program=$1
 closewindow=$2
-source "$(dirname "$0")/xvfb.sh"
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
+source "$(dirname "$0")/../support/session.sh"
 # Only the keepers started here count: those with this test's private runtime folder in their
 # environment. A keeper left by a person's own use of the program, or by another test run, is not
 # ours to count.

@@ -5,7 +5,7 @@ set -u
 program=$1
 closewindow=$2
 pointerimage=$3
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 
 # A desktop that cannot open mail links: the opener notes its call and exits with status 3.
 mkdir "$work/bin"

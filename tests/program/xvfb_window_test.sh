@@ -6,7 +6,7 @@ set -u
 program=$1
 closewindow=$2
 windowshot=$3
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 
 # What the window shows once it has been drawn: the same for half a second.
 settled_shot() {

@@ -5,8 +5,8 @@ set -u
 program=$1
 closewindow=$2
 here=$(dirname "$0")
-source "$here/xvfb.sh"
-source "$here/session.sh"
+source "$here/../support/xvfb.sh"
+source "$here/../support/session.sh"
 # The bus launcher starts the accessibility bus and the registry; they carry the test's runtime
 # folder in their environment, and that is how they are found to be stopped.
 stop_session() {

@@ -7,7 +7,7 @@
 # Prints how long the slowest close took, from the close to the end of the process.
 set -u
 closes=${3:-30}
-source "$(dirname "$0")/sway.sh" "$1" "$2"
+source "$(dirname "$0")/../support/sway.sh" "$1" "$2"
 now() { date +%s%N; }
 
 start_program

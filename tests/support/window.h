@@ -1,15 +1,19 @@
 #pragma once
 
 // What the window tests share: a fresh window for each test, shown and active like a newly
-// started program's; choosing an entry with the mouse; the nearest-neighbour stretch the preview
-// must match; and a main that runs the tests under the program's own application object.
+// started program's; pressing keys, typing and choosing an entry with the mouse; the code a
+// person expects; the nearest-neighbour stretch the preview must match; and a main that runs the
+// tests under the program's own application object.
 
+#include "checkdigits.h"
+#include "code/tables.h"
 #include "main/form1.h"
 #include "platform/application.h"
 #include "platform/combobox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QtTest>
 #include <memory>
 
@@ -33,6 +37,24 @@ inline void ChooseWithMouse(platform::TComboBox *selector, int position)
     const QRect item = list->visualRect(list->model()->index(position, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     QTRY_VERIFY(!list->isVisible());
+}
+
+// The code a person expects for chosen entries, checked by digit sum as a receiver would.
+inline QString ExpectedCode(const QString &pictureCode, const QString &soundCode)
+{
+    const QString digits = pictureCode + QLatin1Char('0') + soundCode;
+    const char check = checkdigits::Character(checkdigits::Sum(digits.toStdString()));
+    return QLatin1Char('(') + digits + QLatin1Char(check) + QLatin1Char(')');
+}
+
+inline QString PictureCode(int position)
+{
+    return QString::fromLatin1(code::PictureTable()[static_cast<std::size_t>(position)].Code);
+}
+
+inline QString SoundCode(int position)
+{
+    return QString::fromLatin1(code::SoundTable()[static_cast<std::size_t>(position)].Code);
 }
 
 // Nearest-neighbour stretching as a person would do it by hand: each target pixel takes the
@@ -59,6 +81,18 @@ protected:
     {
         form = windowtest::Open();
         return *form;
+    }
+
+    static void Press(QWidget *widget, Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(widget, key);
+    }
+
+    static void Type(platform::TComboBox *selector, const QString &text)
+    {
+        selector->setFocus();
+        QTest::keyClicks(selector->lineEdit(), text);
     }
 };
 

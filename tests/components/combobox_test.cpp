@@ -1,0 +1,251 @@
+// The selector (combo box): when it raises Change, what Up, Down, typing, Return, Escape, the
+// mouse and the focus do to its choice, and its open list.
+
+#include "media/lmdlimage.h"
+#include "platform/button.h"
+#include "platform/combobox.h"
+#include "platform/lmdedit.h"
+#include "window.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using windowtest::ExpectedCode;
+using windowtest::PictureCode;
+
+class ComboBoxTest : public windowtest::Fixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { form.reset(); }
+
+    // After the open list closes, the selector alone has the focus for a reader: the entry last
+    // current in the list no longer says it has it.
+    void aClosedListLeavesTheFocusToTheSelector()
+    {
+        TForm1 &w = Open();
+        w.ComboBox2->setFocus();
+        QTest::keyClick(w.ComboBox2, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *list = w.ComboBox2->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        Press(list, Qt::Key_Down, 4);
+        Press(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(w.ComboBox2->Text(), QStringLiteral("Oooh"));
+        QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(list);
+        for (int row = 0; row < w.ComboBox2->count(); ++row)
+            QVERIFY2(!entries->tableInterface()->cellAt(row, 0)->state().focused,
+                     qPrintable(w.ComboBox2->itemText(row)));
+        QVERIFY(QAccessible::queryAccessibleInterface(w.ComboBox2)->state().focused);
+    }
+
+    void upKeyMovesBackAndStopsAtTheFirstEntry()
+    {
+        TForm1 &w = Open();
+        Press(w.ComboBox1, Qt::Key_Up);
+        QCOMPARE(w.ComboBox1->ItemIndex(), -1);
+        QVERIFY(w.edit1->text().isEmpty());
+        Press(w.ComboBox1, Qt::Key_Down, 3);
+        Press(w.ComboBox1, Qt::Key_Up, 5);
+        QCOMPARE(w.ComboBox1->ItemIndex(), 0);
+        QCOMPARE(w.edit1->text(), QStringLiteral("(00000)"));
+    }
+
+    void typingLeavesTheEntry_data()
+    {
+        QTest::addColumn<int>("picture"); // Down presses in the picture selector first
+        QTest::addColumn<int>("sound");   // then in the sound selector
+        QTest::addColumn<bool>("typeInPicture");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("sound typed over with Heart chosen") << 6 << 0 << false << "x"
+                                                            << "(4408)";
+        QTest::newRow("sound typed over after Tada") << 6 << 5 << false << "x"
+                                                     << "(4408)";
+        QTest::newRow("picture typed over after Heart and Tada") << 6 << 5 << true << "x"
+                                                                 << "(044)";
+        QTest::newRow("typing an entry's text does not choose it") << 0 << 0 << true << "Heart"
+                                                                   << "(000)";
+    }
+
+    void typingLeavesTheEntry()
+    {
+        QFETCH(int, picture);
+        QFETCH(int, sound);
+        QFETCH(bool, typeInPicture);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        TForm1 &w = Open();
+        Press(w.ComboBox1, Qt::Key_Down, picture);
+        Press(w.ComboBox2, Qt::Key_Down, sound);
+        platform::TComboBox *selector = typeInPicture ? w.ComboBox1 : w.ComboBox2;
+        selector->lineEdit()->selectAll();
+        Type(selector, typed);
+        QCOMPARE(selector->ItemIndex(), -1);
+        QCOMPARE(selector->Text(), typed);
+        QCOMPARE(w.edit1->text(), expected);
+        QVERIFY(!w.Button1->isEnabled() || typeInPicture);
+    }
+
+    void eachTypedCharacterRaisesChange()
+    {
+        TForm1 &w = Open();
+        QSignalSpy changes(w.ComboBox1, &platform::TComboBox::Change);
+        Type(w.ComboBox1, QStringLiteral("abc"));
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(changes.first().first().value<QObject *>(), w.ComboBox1);
+    }
+
+    void startingTextIsNotChosenByFocusLossOrEnter()
+    {
+        TForm1 &w = Open();
+        QSignalSpy changes(w.ComboBox1, &platform::TComboBox::Change);
+        Press(w.ComboBox1, Qt::Key_Tab);
+        QCOMPARE(w.ComboBox1->ItemIndex(), -1);
+        w.ComboBox1->setFocus();
+        Press(w.ComboBox1, Qt::Key_Return);
+        QCOMPARE(w.ComboBox1->ItemIndex(), -1);
+        QCOMPARE(w.ComboBox1->Text(), QStringLiteral("No Picture"));
+
+        Type(w.ComboBox2, QStringLiteral(" "));
+        w.ComboBox2->lineEdit()->setText(QStringLiteral("Tada"));
+        Press(w.ComboBox2, Qt::Key_Return);
+        Press(w.ComboBox2, Qt::Key_Tab);
+        QCOMPARE(w.ComboBox2->ItemIndex(), -1);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!w.Button1->isEnabled());
+    }
+
+    // The selector's change contract, step by step in the sound selector. Steps: "open" the
+    // list; "down", "up", "return", "escape" in the open list; "click N" or "hover N" on entry N
+    // of the open list; "field down" in the closed selector; "type" a character.
+    void selectorRaisesChangeForEachChoice_data()
+    {
+        QTest::addColumn<int>("given"); // the entry chosen before, -1 for none
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("position");
+        const auto row = [](const char *name, int given, const char *steps, int changes,
+                            int position) {
+            QTest::newRow(name) << given << QString::fromLatin1(steps).split(QLatin1Char(','))
+                                << changes << position;
+        };
+        row("another entry clicked in the list", 4, "click 3", 1, 3);
+        row("the chosen entry clicked again in the list", 4, "click 4", 1, 4);
+        row("Down in the open list chooses at once", 4, "open,down", 1, 5);
+        row("each Down and Up in the open list", 4, "open,down,down,up", 3, 5);
+        row("Down in the open list from no entry", -1, "open,down", 1, 0);
+        row("Return after Down chooses once more", 4, "open,down,return", 2, 5);
+        row("Escape after Down keeps the choice", 4, "open,down,escape", 1, 5);
+        row("the pointer over the open list only highlights", 4, "open,hover 7,escape", 0, 4);
+        row("Down past the last entry in the open list", 20, "open,down,escape", 0, 20);
+        row("Down in the closed field", 4, "field down", 1, 5);
+        row("Down past the last entry in the closed field", 20, "field down", 0, 20);
+        row("typing", 4, "type", 1, -1);
+    }
+
+    void selectorRaisesChangeForEachChoice()
+    {
+        QFETCH(int, given);
+        QFETCH(QStringList, steps);
+        QFETCH(int, changes);
+        QFETCH(int, position);
+        TForm1 &w = Open();
+        platform::TComboBox *selector = w.ComboBox2;
+        Press(selector, Qt::Key_Down, given + 1);
+        QCOMPARE(selector->ItemIndex(), given);
+        QSignalSpy spy(selector, &platform::TComboBox::Change);
+        QAbstractItemView *list = selector->view();
+        for (const QString &step : steps) {
+            const int entry = step.section(QLatin1Char(' '), 1).toInt();
+            const QRect item = list->visualRect(list->model()->index(entry, 0));
+            if (step == QLatin1String("open")) {
+                selector->showPopup();
+                QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            } else if (step == QLatin1String("down")) {
+                QTest::keyClick(list, Qt::Key_Down);
+            } else if (step == QLatin1String("up")) {
+                QTest::keyClick(list, Qt::Key_Up);
+            } else if (step == QLatin1String("return")) {
+                QTest::keyClick(list, Qt::Key_Return);
+            } else if (step == QLatin1String("escape")) {
+                QTest::keyClick(list, Qt::Key_Escape);
+            } else if (step.startsWith(QLatin1String("click"))) {
+                windowtest::ChooseWithMouse(selector, entry);
+            } else if (step.startsWith(QLatin1String("hover"))) {
+                QTest::mouseMove(list->viewport(), item.center());
+                QTRY_COMPARE(list->currentIndex().row(), entry); // the highlight moved
+            } else if (step == QLatin1String("field down")) {
+                Press(selector, Qt::Key_Down);
+            } else if (step == QLatin1String("type")) {
+                Type(selector, QStringLiteral("x"));
+            } else {
+                QFAIL(qPrintable(step));
+            }
+        }
+        QCOMPARE(spy.count(), changes);
+        QCOMPARE(selector->ItemIndex(), position);
+        if (position >= 0)
+            QCOMPARE(selector->Text(), selector->itemText(position));
+        selector->hidePopup();
+    }
+
+    // The arrow keys in the open list choose as they go: the text, the preview and the code
+    // follow each press, before the list is closed.
+    void openListFollowsEachArrowKey()
+    {
+        TForm1 &w = Open();
+        w.ComboBox1->showPopup();
+        QAbstractItemView *list = w.ComboBox1->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        for (int step : {0, 1, 2, 3, 2, 1}) {
+            QTest::keyClick(list, step >= w.ComboBox1->ItemIndex() ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(list->isVisible());
+            QCOMPARE(w.ComboBox1->ItemIndex(), step);
+            QCOMPARE(w.ComboBox1->Text(), w.ComboBox1->itemText(step));
+            QCOMPARE(w.image1->ListIndex(), step);
+            QCOMPARE(w.edit1->text(), ExpectedCode(PictureCode(step), QStringLiteral("0")));
+        }
+        QTest::keyClick(list, Qt::Key_Escape);
+        QCOMPARE(w.ComboBox1->ItemIndex(), 1);
+    }
+
+    // The open list is as wide as its longest entry; the field keeps its designed width.
+    void openListShowsEveryEntryWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pictures") << "ComboBox1";
+        QTest::newRow("sounds") << "ComboBox2";
+    }
+
+    void openListShowsEveryEntryWhole()
+    {
+        QFETCH(QString, name);
+        TForm1 &w = Open();
+        auto *selector = w.findChild<platform::TComboBox *>(name);
+        selector->showPopup();
+        QAbstractItemView *list = selector->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        for (int i = 0; i < selector->count(); ++i) {
+            const QModelIndex index = list->model()->index(i, 0);
+            QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(index).width(),
+                     qPrintable(selector->itemText(i)));
+        }
+        QVERIFY(list->window()->width() >= selector->width());
+        selector->hidePopup();
+        QCOMPARE(selector->size(), QSize(145, 21));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    ComboBoxTest tests;
+    return windowtest::Run(tests, argc, argv);
+}
+
+#include "combobox_test.moc"
