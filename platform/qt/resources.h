@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/qt/control.h"
-
 #include <QByteArray>
 #include <QString>
 #include <optional>

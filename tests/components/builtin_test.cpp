@@ -1,7 +1,8 @@
 // Built-in pictures read without the toolkit's image reader: the same pixels as the toolkit's
 // reader gives, and broken files refused rather than read past their end.
 
-#include "platform/builtin.h"
+#include "platform/qt/bmp.h"
+#include "platform/qt/resources.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,7 +16,7 @@ namespace {
 
 QByteArray Bytes(const QString &name)
 {
-    const std::optional<QByteArray> bytes = platform::BuiltInBytes(name);
+    const std::optional<QByteArray> bytes = platform::qt::BuiltInBytes(name);
     return bytes ? QByteArray(bytes->constData(), bytes->size()) : QByteArray();
 }
 
@@ -37,14 +38,14 @@ TEST(BuiltInBmp, ShippedPicturesHaveTheToolkitsPixels)
         SCOPED_TRACE(name);
         const QByteArray bytes = Bytes(QString::fromLatin1(name));
         ASSERT_FALSE(bytes.isEmpty()) << "not built in";
-        const QImage ours = platform::DecodeBmp(bytes);
+        const QImage ours = platform::qt::DecodeBmp(bytes);
         ASSERT_FALSE(ours.isNull()) << "left to the toolkit's reader";
         const QImage toolkit = ToolkitRead(bytes);
         ASSERT_FALSE(toolkit.isNull());
         EXPECT_EQ(ours.hasAlphaChannel(), toolkit.hasAlphaChannel());
         EXPECT_EQ(ours.convertToFormat(QImage::Format_ARGB32),
                   toolkit.convertToFormat(QImage::Format_ARGB32));
-        EXPECT_EQ(platform::BuiltInImage(QString::fromLatin1(name)), ours);
+        EXPECT_EQ(platform::qt::BuiltInImage(QString::fromLatin1(name)), ours);
     }
 }
 
@@ -83,7 +84,7 @@ TEST(BuiltInBmp, BrokenFilesAreRefused)
         SCOPED_TRACE(c.what);
         QByteArray bytes = c.from;
         c.change(bytes);
-        EXPECT_TRUE(platform::DecodeBmp(bytes).isNull());
+        EXPECT_TRUE(platform::qt::DecodeBmp(bytes).isNull());
     }
 }
 
@@ -101,8 +102,8 @@ TEST(BuiltInBmp, OtherKindsAreLeftToTheToolkit)
         QFile in(file.fileName());
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }();
-    EXPECT_TRUE(platform::DecodeBmp(bytes).isNull());
-    const QImage read = platform::BuiltInImage(file.fileName());
+    EXPECT_TRUE(platform::qt::DecodeBmp(bytes).isNull());
+    const QImage read = platform::qt::BuiltInImage(file.fileName());
     EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
 }
 

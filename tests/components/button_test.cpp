@@ -1,9 +1,12 @@
 // The buttons: the copy button's glyph.
 
 #include "platform/bitbtn.h"
+#include "platform/qt/bmp.h"
 #include "window.h"
 
 #include <QtTest>
+
+using windowtest::Widget;
 
 class ButtonTest : public windowtest::Fixture {
     Q_OBJECT
@@ -15,9 +18,9 @@ private slots:
     void copyButtonGlyphIsTransparentWhereItsCornerColourIs()
     {
         TForm1 &w = Open();
-        const QImage glyph = w.BitBtn1->Glyph().toImage();
+        const QImage glyph = platform::qt::BuiltInImage(QStringLiteral(":/glyph/copy.bmp"));
         QCOMPARE(glyph.size(), QSize(20, 20));
-        const QImage shown = w.BitBtn1->icon().pixmap(QSize(20, 20)).toImage();
+        const QImage shown = Widget(w.BitBtn1)->icon().pixmap(QSize(20, 20)).toImage();
         const QRgb corner = glyph.pixel(0, 19);
         int transparent = 0;
         for (int y = 0; y < 20; ++y) {

@@ -10,11 +10,12 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QtTest>
 
 using windowtest::ExpectedCode;
 using windowtest::PictureCode;
+
+using windowtest::Widget;
 
 class ComboBoxTest : public windowtest::Fixture {
     Q_OBJECT
@@ -28,32 +29,32 @@ private slots:
     void aClosedListLeavesTheFocusToTheSelector()
     {
         TForm1 &w = Open();
-        w.ComboBox2->setFocus();
-        QTest::keyClick(w.ComboBox2, Qt::Key_Down, Qt::AltModifier);
-        QAbstractItemView *list = w.ComboBox2->view();
+        Widget(w.ComboBox2)->setFocus();
+        QTest::keyClick(Widget(w.ComboBox2), Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView *list = Widget(w.ComboBox2)->view();
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
         Press(list, Qt::Key_Down, 4);
         Press(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(w.ComboBox2->Text(), QStringLiteral("Oooh"));
+        QCOMPARE(QString::fromStdString(w.ComboBox2->Text()), QStringLiteral("Oooh"));
         QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(list);
-        for (int row = 0; row < w.ComboBox2->count(); ++row)
+        for (int row = 0; row < Widget(w.ComboBox2)->count(); ++row)
             QVERIFY2(!entries->tableInterface()->cellAt(row, 0)->state().focused,
-                     qPrintable(w.ComboBox2->itemText(row)));
-        QVERIFY(QAccessible::queryAccessibleInterface(w.ComboBox2)->state().focused);
+                     qPrintable(Widget(w.ComboBox2)->itemText(row)));
+        QVERIFY(QAccessible::queryAccessibleInterface(Widget(w.ComboBox2))->state().focused);
     }
 
     void upKeyMovesBackAndStopsAtTheFirstEntry()
     {
         TForm1 &w = Open();
-        Press(w.ComboBox1, Qt::Key_Up);
+        Press(Widget(w.ComboBox1), Qt::Key_Up);
         QCOMPARE(w.ComboBox1->ItemIndex(), -1);
-        QVERIFY(w.edit1->text().isEmpty());
-        Press(w.ComboBox1, Qt::Key_Down, 3);
-        Press(w.ComboBox1, Qt::Key_Up, 5);
+        QVERIFY(Widget(w.edit1)->text().isEmpty());
+        Press(Widget(w.ComboBox1), Qt::Key_Down, 3);
+        Press(Widget(w.ComboBox1), Qt::Key_Up, 5);
         QCOMPARE(w.ComboBox1->ItemIndex(), 0);
-        QCOMPARE(w.edit1->text(), QStringLiteral("(00000)"));
+        QCOMPARE(Widget(w.edit1)->text(), QStringLiteral("(00000)"));
     }
 
     void typingLeavesTheEntry_data()
@@ -81,44 +82,44 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, expected);
         TForm1 &w = Open();
-        Press(w.ComboBox1, Qt::Key_Down, picture);
-        Press(w.ComboBox2, Qt::Key_Down, sound);
+        Press(Widget(w.ComboBox1), Qt::Key_Down, picture);
+        Press(Widget(w.ComboBox2), Qt::Key_Down, sound);
         platform::TComboBox *selector = typeInPicture ? w.ComboBox1 : w.ComboBox2;
-        selector->lineEdit()->selectAll();
+        Widget(selector)->lineEdit()->selectAll();
         Type(selector, typed);
         QCOMPARE(selector->ItemIndex(), -1);
-        QCOMPARE(selector->Text(), typed);
-        QCOMPARE(w.edit1->text(), expected);
-        QVERIFY(!w.Button1->isEnabled() || typeInPicture);
+        QCOMPARE(QString::fromStdString(selector->Text()), typed);
+        QCOMPARE(Widget(w.edit1)->text(), expected);
+        QVERIFY(!Widget(w.Button1)->isEnabled() || typeInPicture);
     }
 
     void eachTypedCharacterRaisesChange()
     {
         TForm1 &w = Open();
-        QSignalSpy changes(w.ComboBox1, &platform::TComboBox::Change);
+        windowtest::EventSpy changes(w.ComboBox1->Change);
         Type(w.ComboBox1, QStringLiteral("abc"));
         QCOMPARE(changes.count(), 3);
-        QCOMPARE(changes.first().first().value<QObject *>(), w.ComboBox1);
+        QCOMPARE(changes.senders.front(), static_cast<platform::TObject *>(w.ComboBox1));
     }
 
     void startingTextIsNotChosenByFocusLossOrEnter()
     {
         TForm1 &w = Open();
-        QSignalSpy changes(w.ComboBox1, &platform::TComboBox::Change);
-        Press(w.ComboBox1, Qt::Key_Tab);
+        windowtest::EventSpy changes(w.ComboBox1->Change);
+        Press(Widget(w.ComboBox1), Qt::Key_Tab);
         QCOMPARE(w.ComboBox1->ItemIndex(), -1);
-        w.ComboBox1->setFocus();
-        Press(w.ComboBox1, Qt::Key_Return);
+        Widget(w.ComboBox1)->setFocus();
+        Press(Widget(w.ComboBox1), Qt::Key_Return);
         QCOMPARE(w.ComboBox1->ItemIndex(), -1);
-        QCOMPARE(w.ComboBox1->Text(), QStringLiteral("No Picture"));
+        QCOMPARE(QString::fromStdString(w.ComboBox1->Text()), QStringLiteral("No Picture"));
 
         Type(w.ComboBox2, QStringLiteral(" "));
-        w.ComboBox2->lineEdit()->setText(QStringLiteral("Tada"));
-        Press(w.ComboBox2, Qt::Key_Return);
-        Press(w.ComboBox2, Qt::Key_Tab);
+        Widget(w.ComboBox2)->lineEdit()->setText(QStringLiteral("Tada"));
+        Press(Widget(w.ComboBox2), Qt::Key_Return);
+        Press(Widget(w.ComboBox2), Qt::Key_Tab);
         QCOMPARE(w.ComboBox2->ItemIndex(), -1);
         QCOMPARE(changes.count(), 0);
-        QVERIFY(!w.Button1->isEnabled());
+        QVERIFY(!Widget(w.Button1)->isEnabled());
     }
 
     // The selector's change contract, step by step in the sound selector. Steps: "open" the
@@ -157,15 +158,15 @@ private slots:
         QFETCH(int, position);
         TForm1 &w = Open();
         platform::TComboBox *selector = w.ComboBox2;
-        Press(selector, Qt::Key_Down, given + 1);
+        Press(Widget(selector), Qt::Key_Down, given + 1);
         QCOMPARE(selector->ItemIndex(), given);
-        QSignalSpy spy(selector, &platform::TComboBox::Change);
-        QAbstractItemView *list = selector->view();
+        windowtest::EventSpy spy(selector->Change);
+        QAbstractItemView *list = Widget(selector)->view();
         for (const QString &step : steps) {
             const int entry = step.section(QLatin1Char(' '), 1).toInt();
             const QRect item = list->visualRect(list->model()->index(entry, 0));
             if (step == QLatin1String("open")) {
-                selector->showPopup();
+                Widget(selector)->showPopup();
                 QVERIFY(QTest::qWaitForWindowExposed(list->window()));
             } else if (step == QLatin1String("down")) {
                 QTest::keyClick(list, Qt::Key_Down);
@@ -181,7 +182,7 @@ private slots:
                 QTest::mouseMove(list->viewport(), item.center());
                 QTRY_COMPARE(list->currentIndex().row(), entry); // the highlight moved
             } else if (step == QLatin1String("field down")) {
-                Press(selector, Qt::Key_Down);
+                Press(Widget(selector), Qt::Key_Down);
             } else if (step == QLatin1String("type")) {
                 Type(selector, QStringLiteral("x"));
             } else {
@@ -191,8 +192,8 @@ private slots:
         QCOMPARE(spy.count(), changes);
         QCOMPARE(selector->ItemIndex(), position);
         if (position >= 0)
-            QCOMPARE(selector->Text(), selector->itemText(position));
-        selector->hidePopup();
+            QCOMPARE(QString::fromStdString(selector->Text()), Widget(selector)->itemText(position));
+        Widget(selector)->hidePopup();
     }
 
     // The arrow keys in the open list choose as they go: the text, the preview and the code
@@ -200,16 +201,16 @@ private slots:
     void openListFollowsEachArrowKey()
     {
         TForm1 &w = Open();
-        w.ComboBox1->showPopup();
-        QAbstractItemView *list = w.ComboBox1->view();
+        Widget(w.ComboBox1)->showPopup();
+        QAbstractItemView *list = Widget(w.ComboBox1)->view();
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
         for (int step : {0, 1, 2, 3, 2, 1}) {
             QTest::keyClick(list, step >= w.ComboBox1->ItemIndex() ? Qt::Key_Down : Qt::Key_Up);
             QVERIFY(list->isVisible());
             QCOMPARE(w.ComboBox1->ItemIndex(), step);
-            QCOMPARE(w.ComboBox1->Text(), w.ComboBox1->itemText(step));
+            QCOMPARE(QString::fromStdString(w.ComboBox1->Text()), Widget(w.ComboBox1)->itemText(step));
             QCOMPARE(w.image1->ListIndex(), step);
-            QCOMPARE(w.edit1->text(), ExpectedCode(PictureCode(step), QStringLiteral("0")));
+            QCOMPARE(Widget(w.edit1)->text(), ExpectedCode(PictureCode(step), QStringLiteral("0")));
         }
         QTest::keyClick(list, Qt::Key_Escape);
         QCOMPARE(w.ComboBox1->ItemIndex(), 1);
@@ -227,18 +228,18 @@ private slots:
     {
         QFETCH(QString, name);
         TForm1 &w = Open();
-        auto *selector = w.findChild<platform::TComboBox *>(name);
-        selector->showPopup();
-        QAbstractItemView *list = selector->view();
+        auto *selector = Widget(w)->findChild<platform::qt::ComboBox *>(name);
+        Widget(selector)->showPopup();
+        QAbstractItemView *list = Widget(selector)->view();
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        for (int i = 0; i < selector->count(); ++i) {
+        for (int i = 0; i < Widget(selector)->count(); ++i) {
             const QModelIndex index = list->model()->index(i, 0);
             QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(index).width(),
-                     qPrintable(selector->itemText(i)));
+                     qPrintable(Widget(selector)->itemText(i)));
         }
-        QVERIFY(list->window()->width() >= selector->width());
-        selector->hidePopup();
-        QCOMPARE(selector->size(), QSize(145, 21));
+        QVERIFY(list->window()->width() >= Widget(selector)->width());
+        Widget(selector)->hidePopup();
+        QCOMPARE(Widget(selector)->size(), QSize(145, 21));
     }
 };
 

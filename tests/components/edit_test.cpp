@@ -3,10 +3,13 @@
 #include "platform/bitbtn.h"
 #include "platform/combobox.h"
 #include "platform/lmdedit.h"
+#include "platform/caret.h"
 #include "window.h"
 
 #include <QStyleHints>
 #include <QtTest>
+
+using windowtest::Widget;
 
 class EditTest : public windowtest::Fixture {
     Q_OBJECT
@@ -22,11 +25,11 @@ private slots:
         const int desktop = 900;
         hints->setCursorFlashTime(desktop);
         TForm1 &w = Open();
-        w.edit1->setFocus();
-        QCOMPARE(hints->cursorFlashTime(), 2 * platform::TLMDEdit::CaretBlinkTime);
-        w.ComboBox1->setFocus();
+        Widget(w.edit1)->setFocus();
+        QCOMPARE(hints->cursorFlashTime(), 2 * platform::CaretBlinkMs);
+        Widget(w.ComboBox1)->setFocus();
         QCOMPARE(hints->cursorFlashTime(), desktop);
-        w.edit1->setFocus();
+        Widget(w.edit1)->setFocus();
         form.reset();
         QCOMPARE(hints->cursorFlashTime(), desktop);
     }
@@ -34,19 +37,19 @@ private slots:
     void writingACodePutsTheCaretFirstAndTheSameCodeChangesNothing()
     {
         TForm1 &w = Open();
-        Press(w.ComboBox1, Qt::Key_Down, 6);
-        QCOMPARE(w.edit1->cursorPosition(), 0);
-        QVERIFY(!w.edit1->hasSelectedText());
-        w.edit1->setCursorPosition(4);
-        w.edit1->SetText(QStringLiteral("(44008)"));
-        QCOMPARE(w.edit1->cursorPosition(), 4);
-        Press(w.ComboBox2, Qt::Key_Down);
-        QCOMPARE(w.edit1->cursorPosition(), 4); // "No Sound " composes the same code
-        w.edit1->setSelection(1, 3);
-        Press(w.ComboBox2, Qt::Key_Down);
-        QCOMPARE(w.edit1->text(), QStringLiteral("(44019)"));
-        QCOMPARE(w.edit1->cursorPosition(), 0);
-        QVERIFY(!w.edit1->hasSelectedText());
+        Press(Widget(w.ComboBox1), Qt::Key_Down, 6);
+        QCOMPARE(Widget(w.edit1)->cursorPosition(), 0);
+        QVERIFY(!Widget(w.edit1)->hasSelectedText());
+        Widget(w.edit1)->setCursorPosition(4);
+        w.edit1->SetText("(44008)");
+        QCOMPARE(Widget(w.edit1)->cursorPosition(), 4);
+        Press(Widget(w.ComboBox2), Qt::Key_Down);
+        QCOMPARE(Widget(w.edit1)->cursorPosition(), 4); // "No Sound " composes the same code
+        Widget(w.edit1)->setSelection(1, 3);
+        Press(Widget(w.ComboBox2), Qt::Key_Down);
+        QCOMPARE(Widget(w.edit1)->text(), QStringLiteral("(44019)"));
+        QCOMPARE(Widget(w.edit1)->cursorPosition(), 0);
+        QVERIFY(!Widget(w.edit1)->hasSelectedText());
     }
 
     // Without the focus the field draws neither its caret nor its selection: after the copy
@@ -54,12 +57,12 @@ private slots:
     void caretAndSelectionAreDrawnOnlyWithTheFocus()
     {
         TForm1 &w = Open();
-        Press(w.ComboBox1, Qt::Key_Down, 6);
-        const QImage unfocused = w.edit1->grab().toImage();
+        Press(Widget(w.ComboBox1), Qt::Key_Down, 6);
+        const QImage unfocused = Widget(w.edit1)->grab().toImage();
         const auto looks = [&](const QImage &expected, int ms) {
             QImage drawn;
             for (int waited = 0; waited <= ms; waited += 100) {
-                drawn = w.edit1->grab().toImage();
+                drawn = Widget(w.edit1)->grab().toImage();
                 if (drawn != expected)
                     return false;
                 QTest::qWait(100);
@@ -67,16 +70,16 @@ private slots:
             return true;
         };
 
-        QTest::mouseClick(w.edit1, Qt::LeftButton);
-        QVERIFY(w.edit1->hasFocus());
+        QTest::mouseClick(Widget(w.edit1), Qt::LeftButton);
+        QVERIFY(Widget(w.edit1)->hasFocus());
         QVERIFY(!looks(unfocused, 1200)); // the caret blinks
-        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-        QVERIFY(!w.edit1->hasFocus());
-        QCOMPARE(w.edit1->selectedText(), QStringLiteral("(44008)"));
-        QCOMPARE(w.edit1->cursorPosition(), 7);
+        QTest::mouseClick(Widget(w.BitBtn1), Qt::LeftButton);
+        QVERIFY(!Widget(w.edit1)->hasFocus());
+        QCOMPARE(Widget(w.edit1)->selectedText(), QStringLiteral("(44008)"));
+        QCOMPARE(Widget(w.edit1)->cursorPosition(), 7);
         QVERIFY(looks(unfocused, 1200));
-        w.edit1->setFocus();
-        QVERIFY(w.edit1->grab().toImage() != unfocused); // the selection shows again
+        Widget(w.edit1)->setFocus();
+        QVERIFY(Widget(w.edit1)->grab().toImage() != unfocused); // the selection shows again
     }
 };
 

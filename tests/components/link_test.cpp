@@ -4,14 +4,15 @@
 #include "platform/combobox.h"
 #include "platform/lmdedit.h"
 #include "platform/lmdsimplelabel.h"
-#include "platform/shell.h"
+#include "platform/qt/shell.h"
 #include "window.h"
 
 #include <QAccessible>
 #include <QDir>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using windowtest::Widget;
 
 class LinkTest : public windowtest::Fixture {
     Q_OBJECT
@@ -28,7 +29,7 @@ private slots:
         QTemporaryDir empty;
         qputenv("PATH", empty.path().toUtf8());
         TForm1 &w = Open();
-        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(w.LMDSimpleLabel1);
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(Widget(w.LMDSimpleLabel1));
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         qputenv("PATH", path);
         QTRY_VERIFY(!w.LMDSimpleLabel1->Enabled());
@@ -74,7 +75,7 @@ private slots:
             ~Restore()
             {
                 QFile(release).open(QIODevice::WriteOnly);
-                if (!QTest::qWaitFor([] { return !platform::ShellOpening(); }, 5000))
+                if (!QTest::qWaitFor([] { return !platform::qt::ShellOpening(); }, 5000))
                     qWarning("the stand-in opener did not answer");
                 qputenv("PATH", path);
             }
@@ -91,35 +92,35 @@ private slots:
 
         TForm1 &w = Open();
         platform::TLMDSimpleLabel *label = w.LMDSimpleLabel1;
-        const QString link = label->Link();
+        const QString link = QString::fromStdString(label->Link());
         QVERIFY(link.startsWith(QStringLiteral("mailto:")));
-        QSignalSpy clicks(&w, &TForm1::Click);
-        QTest::mouseClick(label, Qt::LeftButton);
+        windowtest::EventSpy clicks(w.Click);
+        QTest::mouseClick(Widget(label), Qt::LeftButton);
         QTRY_COMPARE(openers(), QStringList{link});
-        QVERIFY(platform::ShellOpening());
+        QVERIFY(platform::qt::ShellOpening());
         const auto files = openFiles();
         for (int i = 0; i < 50; ++i)
-            QTest::mouseClick(label, Qt::LeftButton);
+            QTest::mouseClick(Widget(label), Qt::LeftButton);
         QCOMPARE(openFiles(), files);
         QCOMPARE(clicks.count(), 0);
-        Press(w.ComboBox1, Qt::Key_Down, 6); // the window goes on meanwhile
-        QCOMPARE(w.edit1->text(), QStringLiteral("(44008)"));
+        Press(Widget(w.ComboBox1), Qt::Key_Down, 6); // the window goes on meanwhile
+        QCOMPARE(Widget(w.edit1)->text(), QStringLiteral("(44008)"));
 
         if (status != -2) {
             QVERIFY(QFile(release).open(QIODevice::WriteOnly));
-            QTRY_VERIFY(!platform::ShellOpening());
+            QTRY_VERIFY(!platform::qt::ShellOpening());
         }
         QCOMPARE(label->Enabled(), stillLinked);
-        QCOMPARE(label->Link().isEmpty(), !stillLinked);
-        QCOMPARE(label->FontColor(), QColor(Qt::blue));
-        QVERIFY(label->font().underline());
-        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(label->Link().empty(), !stillLinked);
+        QCOMPARE(Widget(label)->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QVERIFY(Widget(label)->font().underline());
+        QCOMPARE(Widget(label)->cursor().shape(), Qt::PointingHandCursor);
         if (status == -2)
             return;
         // Once answered, a click opens the link again, or falls through to the window.
-        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, label->geometry().center());
+        QTest::mouseClick(Widget(w)->windowHandle(), Qt::LeftButton, {}, Widget(label)->geometry().center());
         QCOMPARE(clicks.count(), stillLinked ? 0 : 1);
-        QCOMPARE(platform::ShellOpening(), stillLinked);
+        QCOMPARE(platform::qt::ShellOpening(), stillLinked);
         if (stillLinked)
             QTRY_COMPARE(openers().size(), 2);
     }
@@ -130,11 +131,11 @@ private slots:
         QTemporaryDir empty;
         qputenv("PATH", empty.path().toUtf8());
         TForm1 &w = Open();
-        QTest::mouseClick(w.LMDSimpleLabel1, Qt::LeftButton);
+        QTest::mouseClick(Widget(w.LMDSimpleLabel1), Qt::LeftButton);
         qputenv("PATH", path);
         QTRY_VERIFY(!w.LMDSimpleLabel1->Enabled());
-        QVERIFY(w.LMDSimpleLabel1->Link().isEmpty());
-        QVERIFY(!platform::ShellOpening());
+        QVERIFY(QString::fromStdString(w.LMDSimpleLabel1->Link()).isEmpty());
+        QVERIFY(!platform::qt::ShellOpening());
     }
 };
 

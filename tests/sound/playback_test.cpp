@@ -23,6 +23,8 @@
 
 namespace {
 
+using windowtest::Widget;
+
 using soundtest::Decoded;
 using soundtest::Heard;
 using soundtest::Samples;
@@ -61,11 +63,11 @@ private:
 
     static void ChooseSound(TForm1 &w, int position)
     {
-        w.ComboBox2->setFocus();
+        Widget(w.ComboBox2)->setFocus();
         while (w.ComboBox2->ItemIndex() < position)
-            QTest::keyClick(w.ComboBox2, Qt::Key_Down);
+            QTest::keyClick(Widget(w.ComboBox2), Qt::Key_Down);
         while (w.ComboBox2->ItemIndex() > position)
-            QTest::keyClick(w.ComboBox2, Qt::Key_Up);
+            QTest::keyClick(Widget(w.ComboBox2), Qt::Key_Up);
     }
 
     // Lets the device play for a while and returns what it wrote.
@@ -99,11 +101,11 @@ private slots:
         QFETCH(int, clip);
         TForm1 &w = Open();
         ChooseSound(w, position);
-        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(Widget(w.Button1)->isEnabled());
         const std::size_t before = Heard().size();
         QVERIFY(SilentFrom(Listen(300), before + Slack)); // choosing does not play
         const std::size_t pressed = Heard().size();
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(Widget(w.Button1), Qt::LeftButton);
         QVERIFY(Plays(Listen(900), pressed + Slack, Clip(w, clip)));
     }
 
@@ -121,29 +123,29 @@ private slots:
         TForm1 &w = Open();
         ChooseSound(w, 4);
         const std::size_t pressed = Heard().size();
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(Widget(w.Button1), Qt::LeftButton);
         QVERIFY(Plays(Listen(800), pressed + Slack, Clip(w, 3)));
         if (how == QLatin1String("background"))
-            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
+            QTest::mouseClick(Widget(w)->windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
         else if (how == QLatin1String("again"))
             windowtest::ChooseWithMouse(w.ComboBox2, 4);
         else
             ChooseSound(w, 3);
         const std::size_t stopped = Heard().size() + Slack;
         QVERIFY(SilentFrom(Listen(600), stopped));
-        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(Widget(w.Button1)->isEnabled());
     }
 
     void noSoundLeavesTheClipPlaying()
     {
         TForm1 &w = Open();
         ChooseSound(w, 4);
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(Widget(w.Button1), Qt::LeftButton);
         QTest::qWait(300);
         windowtest::ChooseWithMouse(w.ComboBox2, 0);
-        QVERIFY(!w.Button1->isEnabled());
-        QCOMPARE(w.edit1->text(), QStringLiteral("(00000)"));
-        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
+        QVERIFY(!Widget(w.Button1)->isEnabled());
+        QCOMPARE(Widget(w.edit1)->text(), QStringLiteral("(00000)"));
+        QTest::mouseClick(Widget(w)->windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
         const std::size_t after = Heard().size() + Slack;
         QVERIFY(Plays(Listen(800), after, Clip(w, 3)));
     }
@@ -154,11 +156,11 @@ private slots:
     {
         TForm1 &w = Open();
         ChooseSound(w, 4);
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(Widget(w.Button1), Qt::LeftButton);
         QTest::qWait(300);
-        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
-        QTest::mouseMove(w.windowHandle(), QPoint(300, -40));
-        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, QPoint(300, -40));
+        QTest::mousePress(Widget(w)->windowHandle(), Qt::LeftButton, {}, QPoint(300, 2));
+        QTest::mouseMove(Widget(w)->windowHandle(), QPoint(300, -40));
+        QTest::mouseRelease(Widget(w)->windowHandle(), Qt::LeftButton, {}, QPoint(300, -40));
         const std::size_t after = Heard().size() + Slack;
         QVERIFY(Plays(Listen(800), after, Clip(w, 3)));
     }

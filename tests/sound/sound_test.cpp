@@ -4,10 +4,10 @@
 
 #include "embedded.h"
 #include "media/lmdwavelist.h"
-#include "platform/soundplayer.h"
+#include "platform/sound.h"
 #include "sound.h"
 
-#include <QByteArray>
+#include <map>
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
@@ -30,11 +30,14 @@ using soundtest::Heard;
 using soundtest::Samples;
 constexpr std::size_t NotFound = ~std::size_t{0};
 
-QByteArray Clip(const char *name)
+// A built-in clip, kept for the run as the program keeps its own.
+platform::TBytes Clip(const char *name)
 {
-    const std::vector<std::uint8_t> bytes = Embedded(std::string("clips/") + name);
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
+    static std::map<std::string, std::vector<std::uint8_t>> kept;
+    auto found = kept.find(name);
+    if (found == kept.end())
+        found = kept.emplace(name, Embedded(std::string("clips/") + name)).first;
+    return {reinterpret_cast<const char *>(found->second.data()), found->second.size()};
 }
 
 // Without the silence at its start: the device writes silence from the moment it opens until
@@ -80,7 +83,7 @@ protected:
 
 TEST_F(DiskDriver, PlayingAClipWritesItsDecodedSamples)
 {
-    const QByteArray yippi = Clip("00-yippi.wav");
+    const platform::TBytes yippi = Clip("00-yippi.wav");
     ASSERT_EQ(Decoded(yippi).size(), 34816u);
     const Samples expected = Trimmed(Decoded(yippi));
     ASSERT_TRUE(platform::sndPlaySound(yippi, platform::SND_ASYNC | platform::SND_NODEFAULT |
@@ -94,8 +97,8 @@ TEST_F(DiskDriver, PlayingAClipWritesItsDecodedSamples)
 
 TEST_F(DiskDriver, ANewClipCutsOffTheOneThatPlays)
 {
-    const QByteArray tada = Clip("03-tada.wav");
-    const QByteArray yippi = Clip("00-yippi.wav");
+    const platform::TBytes tada = Clip("03-tada.wav");
+    const platform::TBytes yippi = Clip("00-yippi.wav");
     const Samples first = Trimmed(Decoded(tada)), second = Decoded(yippi);
     platform::sndPlaySound(tada, platform::SND_ASYNC | platform::SND_MEMORY);
     std::this_thread::sleep_for(400ms);
@@ -136,18 +139,18 @@ TEST_F(DiskDriver, StopEndsTheOutputAtOnce)
 
 TEST_F(DiskDriver, AClipThatCannotBePlayedIsSilent)
 {
-    const media::TLMDWaveItem broken(QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16));
-    const media::TLMDWaveItem empty{QByteArray()};
+    const media::TLMDWaveItem broken(platform::TBytes("RIFF\x10\0\0\0WAVEfmt ", 16));
+    const media::TLMDWaveItem empty{platform::TBytes()};
     broken.Play();
     empty.Play();
     EXPECT_TRUE(
-        platform::sndPlaySound(QByteArray("RIFF"), platform::SND_SYNC | platform::SND_MEMORY));
+        platform::sndPlaySound(platform::TBytes("RIFF"), platform::SND_SYNC | platform::SND_MEMORY));
     std::this_thread::sleep_for(500ms);
     const Samples before = Heard();
     EXPECT_TRUE(Silent(before, 0, before.size())) << "a broken clip was heard";
 
     // The device still plays the next clip whole, with nothing of the broken ones before it.
-    const QByteArray yippi = Clip("00-yippi.wav");
+    const platform::TBytes yippi = Clip("00-yippi.wav");
     const Samples expected = Trimmed(Decoded(yippi));
     media::TLMDWaveItem(yippi).Play();
     const Samples heard = Trimmed(HeardAtLeast(before.size() + expected.size() + 11025 / 2));
@@ -166,7 +169,7 @@ TEST_F(DiskDriver, AStopDoesNotWaitForABusyPlayer)
     // Time for the player to take the clip and reach the device; a stop sent before would
     // replace the clip, and the player would never be held.
     std::this_thread::sleep_for(300ms);
-    auto stopped = std::async(std::launch::async, [] { media::TLMDWaveItem(QByteArray()).Stop(); });
+    auto stopped = std::async(std::launch::async, [] { media::TLMDWaveItem(platform::TBytes()).Stop(); });
     const bool returned = stopped.wait_for(10s) == std::future_status::ready;
     // Lets the player go: a reader that takes whatever it writes until the process ends.
     std::thread([pipe] {
@@ -197,7 +200,7 @@ TEST(NoDriver, PlayIsSilentAndReturnsAtOnce)
 
 TEST(Player, RefusesSoundsNamedByFile)
 {
-    EXPECT_FALSE(platform::sndPlaySound(QByteArray("/etc/passwd"), platform::SND_ASYNC));
+    EXPECT_FALSE(platform::sndPlaySound(platform::TBytes("/etc/passwd"), platform::SND_ASYNC));
 }
 
 } // namespace

@@ -16,14 +16,14 @@ namespace soundtest {
 
 using Samples = std::vector<std::int16_t>;
 
-inline Samples Decoded(const QByteArray &wave)
+inline Samples Decoded(std::string_view wave)
 {
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     SDL_AudioSpec spec{};
     Uint8 *data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1,
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1,
                         &spec, &data, &length))
         return {};
     if (spec.format != AUDIO_S16SYS || spec.channels != 1)

@@ -14,13 +14,15 @@
 
 namespace {
 
+using windowtest::Widget;
+
 // A step a person takes before the reader looks at the window.
 using Step = void (*)(TForm1 &);
 
 // The code field's double-click, where the caret stands in the code.
 void DoubleClickCode(TForm1 &w)
 {
-    QTest::mouseDClick(w.edit1, Qt::LeftButton, {}, w.edit1->rect().center());
+    QTest::mouseDClick(Widget(w.edit1), Qt::LeftButton, {}, Widget(w.edit1)->rect().center());
 }
 
 } // namespace
@@ -39,7 +41,7 @@ private slots:
     {
         TForm1 &w = Open();
         QMap<QString, QPair<QString, QString>> found;
-        QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(&w)};
+        QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(Widget(w))};
         while (!pending.isEmpty()) {
             QAccessibleInterface *node = pending.takeFirst();
             for (int i = 0; i < node->childCount(); ++i)
@@ -91,39 +93,39 @@ private slots:
             << "No picture selected"
             << "The chosen picture" << QStringList();
         QTest::newRow("the preview is named by the picture it shows")
-            << Step([](TForm1 &w) { Press(w.ComboBox1, Qt::Key_Down, 6); }) << "image1"
+            << Step([](TForm1 &w) { Press(Widget(w.ComboBox1), Qt::Key_Down, 6); }) << "image1"
             << int(QAccessible::Graphic) << "Heart"
             << "The chosen picture" << QStringList();
         QTest::newRow("no picture again: the caption beneath names the preview")
             << Step([](TForm1 &w) {
-                   Press(w.ComboBox1, Qt::Key_Down, 6);
-                   Press(w.ComboBox1, Qt::Key_Up, 5);
+                   Press(Widget(w.ComboBox1), Qt::Key_Down, 6);
+                   Press(Widget(w.ComboBox1), Qt::Key_Up, 5);
                })
             << "image1" << int(QAccessible::Graphic) << "No picture selected"
             << "The chosen picture" << QStringList();
         const QStringList selectorActions{QAccessibleActionInterface::showMenuAction(),
                                           QAccessibleActionInterface::pressAction()};
         QTest::newRow("the focused selector tells the new code") << Step([](TForm1 &w) {
-            Press(w.ComboBox1, Qt::Key_Down, 6);
-            w.ComboBox2->setFocus();
-            Press(w.ComboBox2, Qt::Key_Down, 5);
+            Press(Widget(w.ComboBox1), Qt::Key_Down, 6);
+            Widget(w.ComboBox2)->setFocus();
+            Press(Widget(w.ComboBox2), Qt::Key_Down, 5);
         }) << "ComboBox2" << int(QAccessible::ComboBox) << "Tada"
                                                                  << "Code for SMS: (4404C)"
                                                                  << selectorActions;
         QTest::newRow("the selector's own description is back once the focus leaves")
             << Step([](TForm1 &w) {
-                   Press(w.ComboBox1, Qt::Key_Down, 6);
-                   Press(w.ComboBox1, Qt::Key_Tab, 1);
+                   Press(Widget(w.ComboBox1), Qt::Key_Down, 6);
+                   Press(Widget(w.ComboBox1), Qt::Key_Tab, 1);
                })
             << "ComboBox1" << int(QAccessible::ComboBox) << "Heart"
             << "The picture the code names" << selectorActions;
         QTest::newRow("the copy button tells of the copy, naming the code")
             << Step([](TForm1 &w) {
-                   Press(w.ComboBox1, Qt::Key_Down, 6);
-                   w.ComboBox2->setFocus();
-                   Press(w.ComboBox2, Qt::Key_Down, 5);
-                   w.BitBtn1->setFocus();
-                   Press(w.BitBtn1, Qt::Key_Space, 1);
+                   Press(Widget(w.ComboBox1), Qt::Key_Down, 6);
+                   Widget(w.ComboBox2)->setFocus();
+                   Press(Widget(w.ComboBox2), Qt::Key_Down, 5);
+                   Widget(w.BitBtn1)->setFocus();
+                   Press(Widget(w.BitBtn1), Qt::Key_Space, 1);
                })
             << "BitBtn1" << int(QAccessible::Button) << "Copy"
             << "Copied (4404C)"
@@ -131,7 +133,7 @@ private slots:
                            QAccessibleActionInterface::setFocusAction()};
         QTest::newRow("a double-click copy is told in the field")
             << Step([](TForm1 &w) {
-                   Press(w.ComboBox1, Qt::Key_Down, 6);
+                   Press(Widget(w.ComboBox1), Qt::Key_Down, 6);
                    DoubleClickCode(w);
                })
             << "edit1" << int(QAccessible::EditableText) << "Code for SMS"
@@ -161,7 +163,7 @@ private slots:
         TForm1 &w = Open();
         step(w);
         QCoreApplication::processEvents();
-        QObject *component = object == w.objectName() ? &w : w.findChild<QObject *>(object);
+        QObject *component = object == Widget(w)->objectName() ? Widget(w) : Widget(w)->findChild<QObject *>(object);
         QVERIFY(component);
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(component);
         QVERIFY(node);
@@ -171,7 +173,7 @@ private slots:
         QAccessibleActionInterface *doable = node->actionInterface();
         QCOMPARE(doable ? doable->actionNames() : QStringList(), actions);
         // Nothing changes on screen: the code field holds the code alone.
-        QVERIFY(!w.edit1->text().contains(QLatin1String("Copied")));
+        QVERIFY(!Widget(w.edit1)->text().contains(QLatin1String("Copied")));
     }
 
     // The state holders, the media lists and the caption under the preview are not presented
@@ -179,7 +181,7 @@ private slots:
     void aReaderMeetsOnlyWhatIsShown()
     {
         TForm1 &w = Open();
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Widget(w));
         QStringList presented;
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface *child = window->child(i);
@@ -190,7 +192,7 @@ private slots:
         QCOMPARE(presented,
                  (QStringList{"Label1", "Label2", "LMDSimpleLabel1", "Label5", "LMDSimpleLabel2",
                               "image1", "ComboBox2", "ComboBox1", "edit1", "Button1", "BitBtn1"}));
-        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(w.Label3)), -1);
+        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(Widget(w.Label3))), -1);
     }
 };
 

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <stdexcept>
@@ -19,6 +18,8 @@
 using windowtest::ExpectedCode;
 using windowtest::PictureCode;
 using windowtest::SoundCode;
+
+using windowtest::Widget;
 
 class HandlersTest : public windowtest::Fixture {
     Q_OBJECT
@@ -37,20 +38,20 @@ private slots:
         Press(QApplication::focusWidget(), Qt::Key_Tab);     // the code field
         Press(QApplication::focusWidget(), Qt::Key_Tab);     // the copy button
         Press(QApplication::focusWidget(), Qt::Key_Tab);     // the sound selector
-        QCOMPARE(QApplication::focusWidget(), w.ComboBox2);
+        QCOMPARE(QApplication::focusWidget(), Widget(w.ComboBox2));
         Press(QApplication::focusWidget(), Qt::Key_Down, 5); // Tada
         Press(QApplication::focusWidget(), Qt::Key_Tab);
         Press(QApplication::focusWidget(), Qt::Key_Tab);
         Press(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.Button1);
-        QSignalSpy plays(w.Button1, &platform::TButton::Click);
+        QCOMPARE(QApplication::focusWidget(), Widget(w.Button1));
+        windowtest::EventSpy plays(w.Button1->Click);
         Press(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(plays.count(), 1);
         Press(QApplication::focusWidget(), Qt::Key_Return);
         Press(QApplication::focusWidget(), Qt::Key_Enter);
         QCOMPARE(plays.count(), 3);
         Press(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.BitBtn1);
+        QCOMPARE(QApplication::focusWidget(), Widget(w.BitBtn1));
         Press(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(4404C)"));
         QGuiApplication::clipboard()->clear();
@@ -61,17 +62,17 @@ private slots:
     void tabOrderSkipsTheDisabledPlayButton()
     {
         TForm1 &w = Open();
-        QCOMPARE(QApplication::focusWidget(), w.ComboBox1);
-        const QList<QWidget *> expected{w.edit1, w.BitBtn1, w.ComboBox2, w.ComboBox1};
+        QCOMPARE(QApplication::focusWidget(), Widget(w.ComboBox1));
+        const QList<QWidget *> expected{Widget(w.edit1), Widget(w.BitBtn1), Widget(w.ComboBox2), Widget(w.ComboBox1)};
         for (QWidget *next : expected) {
             Press(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
-        Press(w.ComboBox2, Qt::Key_Down, 2);
-        QVERIFY(w.Button1->isEnabled());
-        w.edit1->setFocus();
-        Press(w.edit1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.Button1);
+        Press(Widget(w.ComboBox2), Qt::Key_Down, 2);
+        QVERIFY(Widget(w.Button1)->isEnabled());
+        Widget(w.edit1)->setFocus();
+        Press(Widget(w.edit1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Widget(w.Button1));
     }
 
     // Every pair of positions, chosen with the arrow keys as a person would: Down from no
@@ -80,15 +81,15 @@ private slots:
     {
         for (int picture = 0; picture < 12; ++picture) {
             TForm1 &w = Open();
-            Press(w.ComboBox1, Qt::Key_Down, picture + 1);
+            Press(Widget(w.ComboBox1), Qt::Key_Down, picture + 1);
             QCOMPARE(w.ComboBox1->ItemIndex(), picture);
             // No sound entry chosen yet: the sound label's "0" stands and counts as no sound.
-            QCOMPARE(w.edit1->text(), ExpectedCode(PictureCode(picture), QStringLiteral("0")));
+            QCOMPARE(Widget(w.edit1)->text(), ExpectedCode(PictureCode(picture), QStringLiteral("0")));
             for (int sound = 0; sound < 21; ++sound) {
-                Press(w.ComboBox2, Qt::Key_Down);
+                Press(Widget(w.ComboBox2), Qt::Key_Down);
                 QCOMPARE(w.ComboBox2->ItemIndex(), sound);
-                QCOMPARE(w.edit1->text(), ExpectedCode(PictureCode(picture), SoundCode(sound)));
-                QCOMPARE(w.Button1->isEnabled(), sound > 0);
+                QCOMPARE(Widget(w.edit1)->text(), ExpectedCode(PictureCode(picture), SoundCode(sound)));
+                QCOMPARE(Widget(w.Button1)->isEnabled(), sound > 0);
             }
         }
     }
@@ -97,12 +98,12 @@ private slots:
     {
         TForm1 &w = Open();
         windowtest::ChooseWithMouse(w.ComboBox1, 5);
-        QCOMPARE(w.ComboBox1->Text(), QStringLiteral("Heart"));
-        QCOMPARE(w.edit1->text(), QStringLiteral("(44008)"));
+        QCOMPARE(QString::fromStdString(w.ComboBox1->Text()), QStringLiteral("Heart"));
+        QCOMPARE(Widget(w.edit1)->text(), QStringLiteral("(44008)"));
         windowtest::ChooseWithMouse(w.ComboBox2, 4);
-        QCOMPARE(w.ComboBox2->Text(), QStringLiteral("Tada"));
-        QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
-        QVERIFY(w.Button1->isEnabled());
+        QCOMPARE(QString::fromStdString(w.ComboBox2->Text()), QStringLiteral("Tada"));
+        QCOMPARE(Widget(w.edit1)->text(), QStringLiteral("(4404C)"));
+        QVERIFY(Widget(w.Button1)->isEnabled());
     }
 
     // After a hand edit, a change of either selector writes a fresh code, even when it is the
@@ -122,16 +123,16 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, expected);
         TForm1 &w = Open();
-        Press(w.ComboBox1, Qt::Key_Down, 6);
-        w.edit1->setFocus();
-        w.edit1->end(false);
-        QTest::keyClicks(w.edit1, QStringLiteral(" hello"));
-        QCOMPARE(w.edit1->text(), QStringLiteral("(44008) hello"));
+        Press(Widget(w.ComboBox1), Qt::Key_Down, 6);
+        Widget(w.edit1)->setFocus();
+        Widget(w.edit1)->end(false);
+        QTest::keyClicks(Widget(w.edit1), QStringLiteral(" hello"));
+        QCOMPARE(Widget(w.edit1)->text(), QStringLiteral("(44008) hello"));
         if (how == QLatin1String("sound"))
-            Press(w.ComboBox2, Qt::Key_Down, 5);
+            Press(Widget(w.ComboBox2), Qt::Key_Down, 5);
         else
             windowtest::ChooseWithMouse(w.ComboBox1, 5);
-        QCOMPARE(w.edit1->text(), expected);
+        QCOMPARE(Widget(w.edit1)->text(), expected);
     }
 
     // The typical use: "Heart", then "Tada", then the copy button.
@@ -142,11 +143,11 @@ private slots:
         clipboard->setText(QStringLiteral("before"));
         windowtest::ChooseWithMouse(w.ComboBox1, 5);
         windowtest::ChooseWithMouse(w.ComboBox2, 4);
-        QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
-        QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+        QCOMPARE(Widget(w.edit1)->text(), QStringLiteral("(4404C)"));
+        QTest::mouseClick(Widget(w.BitBtn1), Qt::LeftButton);
         QCOMPARE(clipboard->text(), QStringLiteral("(4404C)"));
         QCOMPARE(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
-        QCOMPARE(w.edit1->selectedText(), QStringLiteral("(4404C)"));
+        QCOMPARE(Widget(w.edit1)->selectedText(), QStringLiteral("(4404C)"));
     }
 
     void copyTakesTheSpaceDelimitedWordAtTheCaret_data()
@@ -171,11 +172,11 @@ private slots:
         QFETCH(QString, copied);
         TForm1 &w = Open();
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-        w.edit1->setFocus();
-        w.edit1->setText(text);
-        w.edit1->setCursorPosition(caret);
+        Widget(w.edit1)->setFocus();
+        Widget(w.edit1)->setText(text);
+        Widget(w.edit1)->setCursorPosition(caret);
         w.BitBtn1Click(w.BitBtn1);
-        QCOMPARE(w.edit1->selectedText(), copied);
+        QCOMPARE(Widget(w.edit1)->selectedText(), copied);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  copied.isEmpty() ? QStringLiteral("kept") : copied);
     }
@@ -183,16 +184,16 @@ private slots:
     void doubleClickCopiesTheWholeCode()
     {
         TForm1 &w = Open();
-        Press(w.ComboBox1, Qt::Key_Down, 6);
-        Press(w.ComboBox2, Qt::Key_Down, 5);
+        Press(Widget(w.ComboBox1), Qt::Key_Down, 6);
+        Press(Widget(w.ComboBox2), Qt::Key_Down, 5);
         QGuiApplication::clipboard()->clear();
-        const QRect field = w.edit1->rect();
+        const QRect field = Widget(w.edit1)->rect();
         // On a parenthesis, where Qt's own word selection would take the parenthesis alone.
         const int left =
-            (field.width() - w.edit1->fontMetrics().horizontalAdvance(w.edit1->text())) / 2 + 2;
-        QTest::mouseDClick(w.edit1, Qt::LeftButton, {}, QPoint(left, field.center().y()));
+            (field.width() - Widget(w.edit1)->fontMetrics().horizontalAdvance(Widget(w.edit1)->text())) / 2 + 2;
+        QTest::mouseDClick(Widget(w.edit1), Qt::LeftButton, {}, QPoint(left, field.center().y()));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(4404C)"));
-        QCOMPARE(w.edit1->selectedText(), QStringLiteral("(4404C)"));
+        QCOMPARE(Widget(w.edit1)->selectedText(), QStringLiteral("(4404C)"));
     }
 
     // Clicks that land on no enabled component are the window's own.
@@ -215,8 +216,8 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(bool, formClick);
         TForm1 &w = Open();
-        QSignalSpy clicks(&w, &TForm1::Click);
-        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+        windowtest::EventSpy clicks(w.Click);
+        QTest::mouseClick(Widget(w)->windowHandle(), Qt::LeftButton, {}, at);
         QCOMPARE(clicks.count(), formClick ? 1 : 0);
     }
 
@@ -225,7 +226,7 @@ private slots:
     {
         TForm1 &w = Open();
         bool fail = true;
-        connect(w.ComboBox1, &platform::TComboBox::Change, &w, [&fail] {
+        windowtest::After(w.ComboBox1->Change, [&fail] {
             if (fail)
                 throw std::runtime_error("Injected failure");
         });
@@ -239,15 +240,15 @@ private slots:
             icon = box->icon();
             box->accept();
         });
-        Press(w.ComboBox1, Qt::Key_Down);
+        Press(Widget(w.ComboBox1), Qt::Key_Down);
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(title, QStringLiteral("handlers_test"));
         QCOMPARE(text, QStringLiteral("Injected failure."));
 
         fail = false;
-        Press(w.ComboBox1, Qt::Key_Down, 5);
-        Press(w.ComboBox2, Qt::Key_Down, 5);
-        QCOMPARE(w.edit1->text(), QStringLiteral("(4404C)"));
+        Press(Widget(w.ComboBox1), Qt::Key_Down, 5);
+        Press(Widget(w.ComboBox2), Qt::Key_Down, 5);
+        QCOMPARE(Widget(w.edit1)->text(), QStringLiteral("(4404C)"));
     }
 };
 

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+using windowtest::Widget;
+
 class LayoutTest : public windowtest::Fixture {
     Q_OBJECT
 
@@ -26,16 +28,16 @@ private slots:
     void windowIsFixedAtItsDesignedSize()
     {
         TForm1 &w = Open();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Plim-Sms codegenerator"));
-        QCOMPARE(w.size(), QSize(405, 145));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
-        const Qt::WindowFlags flags = w.windowFlags();
+        QCOMPARE(Widget(w)->windowTitle(), QStringLiteral("Plim-Sms codegenerator"));
+        QCOMPARE(Widget(w)->size(), QSize(405, 145));
+        QCOMPARE(Widget(w)->minimumSize(), Widget(w)->maximumSize());
+        const Qt::WindowFlags flags = Widget(w)->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(QPoint(w.Left(), w.Top()), QPoint(275, 215));
-        QVERIFY(!w.windowIcon().isNull());
-        QCOMPARE(w.windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
+        QCOMPARE(Widget(w)->pos(), QPoint(275, 215));
+        QVERIFY(!Widget(w)->windowIcon().isNull());
+        QCOMPARE(Widget(w)->windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
     }
 
     void componentsStandWhereDesigned_data()
@@ -71,7 +73,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, visible);
         TForm1 &w = Open();
-        auto *component = w.findChild<QWidget *>(name);
+        auto *component = Widget(w)->findChild<QWidget *>(name);
         QVERIFY(component);
         QCOMPARE(component->geometry(), geometry);
         QCOMPARE(component->isVisible(), visible);
@@ -79,7 +81,7 @@ private slots:
         if (auto *label = qobject_cast<QLabel *>(component))
             shown = label->text();
         else if (auto *selector = qobject_cast<platform::TComboBox *>(component))
-            shown = selector->Text();
+            shown = QString::fromStdString(selector->Text());
         else if (auto *field = qobject_cast<QLineEdit *>(component))
             shown = field->text();
         else if (auto *button = qobject_cast<QPushButton *>(component))
@@ -87,7 +89,7 @@ private slots:
         QCOMPARE(shown, text);
         // Every component draws in the window's family, the ones with fonts of their own too:
         // none is left with a missing family for fontconfig to fall back from.
-        QCOMPARE(QFontInfo(component->font()).family(), QFontInfo(w.font()).family());
+        QCOMPARE(QFontInfo(component->font()).family(), QFontInfo(Widget(w)->font()).family());
         // The substitute font must keep every caption inside its designed box.
         if (qobject_cast<QLabel *>(component) && visible)
             QVERIFY2(component->fontMetrics().horizontalAdvance(text) <= geometry.width(),
@@ -100,37 +102,37 @@ private slots:
         TForm1 &w = Open();
         QCOMPARE(w.ComboBox1->ItemIndex(), -1);
         QCOMPARE(w.ComboBox2->ItemIndex(), -1);
-        QVERIFY(w.edit1->text().isEmpty());
-        QVERIFY(!w.Button1->isEnabled());
+        QVERIFY(Widget(w.edit1)->text().isEmpty());
+        QVERIFY(!Widget(w.Button1)->isEnabled());
         QCOMPARE(w.image1->ListIndex(), 0);
-        QCOMPARE(QApplication::focusWidget(), w.ComboBox1);
+        QCOMPARE(QApplication::focusWidget(), Widget(w.ComboBox1));
 
-        QCOMPARE(w.ComboBox1->count(), 12);
+        QCOMPARE(Widget(w.ComboBox1)->count(), 12);
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(w.ComboBox1->itemText(i).toStdString(),
+            QCOMPARE(Widget(w.ComboBox1)->itemText(i).toStdString(),
                      code::PictureTable()[static_cast<std::size_t>(i)].Text);
-        QCOMPARE(w.ComboBox2->count(), 21);
+        QCOMPARE(Widget(w.ComboBox2)->count(), 21);
         for (int i = 0; i < 21; ++i)
-            QCOMPARE(w.ComboBox2->itemText(i).toStdString(),
+            QCOMPARE(Widget(w.ComboBox2)->itemText(i).toStdString(),
                      code::SoundTable()[static_cast<std::size_t>(i)].Text);
-        QCOMPARE(w.ComboBox1->maxVisibleItems(), 8);
-        QCOMPARE(w.ComboBox2->maxVisibleItems(), 8);
+        QCOMPARE(Widget(w.ComboBox1)->maxVisibleItems(), 8);
+        QCOMPARE(Widget(w.ComboBox2)->maxVisibleItems(), 8);
     }
 
     void fieldAndLinksCarryTheirLook()
     {
         TForm1 &w = Open();
-        QCOMPARE(w.edit1->alignment(), Qt::AlignCenter);
-        QCOMPARE(w.edit1->palette().color(QPalette::Base), QColor(Qt::white));
-        QCOMPARE(w.edit1->cursor().shape(), Qt::IBeamCursor);
-        QCOMPARE(w.edit1->font().pointSize(), 14);
-        QVERIFY(w.edit1->font().pointSize() > w.font().pointSize());
+        QCOMPARE(Widget(w.edit1)->alignment(), Qt::AlignCenter);
+        QCOMPARE(Widget(w.edit1)->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(Widget(w.edit1)->cursor().shape(), Qt::IBeamCursor);
+        QCOMPARE(Widget(w.edit1)->font().pointSize(), 14);
+        QVERIFY(Widget(w.edit1)->font().pointSize() > Widget(w)->font().pointSize());
 
-        QVERIFY(w.LMDSimpleLabel1->font().underline());
-        QCOMPARE(w.LMDSimpleLabel1->FontColor(), QColor(Qt::blue));
-        QCOMPARE(w.LMDSimpleLabel1->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(!w.LMDSimpleLabel2->font().underline());
-        QCOMPARE(w.LMDSimpleLabel2->FontColor(), w.Label1->palette().color(QPalette::WindowText));
+        QVERIFY(Widget(w.LMDSimpleLabel1)->font().underline());
+        QCOMPARE(Widget(w.LMDSimpleLabel1)->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(Widget(w.LMDSimpleLabel1)->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!Widget(w.LMDSimpleLabel2)->font().underline());
+        QCOMPARE(Widget(w.LMDSimpleLabel2)->palette().color(QPalette::WindowText), Widget(w.Label1)->palette().color(QPalette::WindowText));
     }
 
     // The window's font is the window's: tooltips and message boxes keep the desktop's.
@@ -138,7 +140,7 @@ private slots:
     {
         const QFont desktop = QApplication::font();
         TForm1 &w = Open();
-        QVERIFY(w.font() != desktop);
+        QVERIFY(Widget(w)->font() != desktop);
         QCOMPARE(QApplication::font(), desktop);
     }
 
@@ -150,7 +152,7 @@ private slots:
             {QStringLiteral("Button1"), QStringLiteral("Play sound")},
             {QStringLiteral("BitBtn1"), QStringLiteral("Copy code to clipboard")}};
         QMap<QString, QString> hints;
-        for (QWidget *child : w.findChildren<QWidget *>()) {
+        for (QWidget *child : Widget(w)->findChildren<QWidget *>()) {
             if (!child->toolTip().isEmpty())
                 hints.insert(child->objectName(), child->toolTip());
         }
@@ -160,9 +162,9 @@ private slots:
     void captionShowsThroughTheEmptyPreview()
     {
         TForm1 &w = Open();
-        const QImage shot = w.grab().toImage();
+        const QImage shot = Widget(w)->grab().toImage();
         int dark = 0;
-        const QRect caption = w.Label6->geometry();
+        const QRect caption = Widget(w.Label6)->geometry();
         for (int y = caption.top(); y <= caption.bottom(); ++y)
             for (int x = caption.left(); x <= caption.right(); ++x)
                 dark += qGray(shot.pixel(x, y)) < 100;

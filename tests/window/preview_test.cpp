@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/jpegimage.h"
 #include "platform/label.h"
+#include "platform/resources.h"
 #include "window.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <memory>
 
 namespace {
+
+using windowtest::Widget;
 
 QByteArray Resource(const QString &name)
 {
@@ -62,11 +65,11 @@ class PreviewTest : public windowtest::Fixture {
     Q_OBJECT
 
 private:
-    QImage Shot() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Shot() const { return Widget(*form)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     QRect Inner() const
     {
-        return form->image1->InnerRect().translated(form->image1->geometry().topLeft());
+        return Widget(form->image1)->InnerRect().translated(Widget(form->image1)->geometry().topLeft());
     }
 
 private slots:
@@ -84,17 +87,17 @@ private slots:
         QFETCH(int, entry);
         TForm1 &w = Open();
         QCOMPARE(w.gl1->Count(), 12);
-        QCOMPARE(w.image1->InnerRect().size(), QSize(151, 135));
-        w.image1->setListIndex(entry);
+        QCOMPARE(Widget(w.image1)->InnerRect().size(), QSize(151, 135));
+        w.image1->SetListIndex(entry);
         const QImage shot = Shot();
         const QRect inner = Inner();
-        const QRect caption = w.Label6->geometry();
+        const QRect caption = Widget(w.Label6)->geometry();
 
         // The same sunken frame with and without a picture, one line wide: the shadow above
         // and left, the light below and right, and right inside it the picture or the window.
-        const QRect frame = w.image1->geometry();
-        const QRgb shadow = w.image1->palette().color(QPalette::Dark).rgb();
-        const QRgb light = w.image1->palette().color(QPalette::Light).rgb();
+        const QRect frame = Widget(w.image1)->geometry();
+        const QRgb shadow = Widget(w.image1)->palette().color(QPalette::Dark).rgb();
+        const QRgb light = Widget(w.image1)->palette().color(QPalette::Light).rgb();
         QVERIFY(qGray(shadow) < qGray(light));
         for (int along : {5, 70, 130}) {
             QCOMPARE(shot.pixel(frame.left() + along, frame.top()), shadow);
@@ -119,7 +122,7 @@ private slots:
             return;
         }
         QVERIFY(picture);
-        QCOMPARE(shot.copy(inner), windowtest::Stretched(picture->Bitmap(), inner.size()));
+        QCOMPARE(shot.copy(inner), windowtest::Stretched(windowtest::Image(picture->Bitmap()), inner.size()));
     }
 
     // The heart (207 x 180) fills the 151 x 135 preview: 0.73 across, 0.75 down. Its dark
@@ -127,8 +130,8 @@ private slots:
     void heartIsScaledDownByDifferentFactors()
     {
         TForm1 &w = Open();
-        w.image1->setListIndex(5);
-        const QImage &heart = w.gl1->Picture(5)->Bitmap();
+        w.image1->SetListIndex(5);
+        const QImage heart = windowtest::Image(w.gl1->Picture(5)->Bitmap());
         QCOMPARE(heart.size(), QSize(207, 180));
         const QRect inner = Inner();
         QCOMPARE(inner.size(), QSize(151, 135));
@@ -146,33 +149,33 @@ private slots:
     void emptyEntryUncoversTheCaptionAgain()
     {
         TForm1 &w = Open();
-        w.image1->setListIndex(5);
+        w.image1->SetListIndex(5);
         QImage shot = Shot();
-        QCOMPARE(shot.copy(w.Label6->geometry()),
-                 windowtest::Stretched(w.gl1->Picture(5)->Bitmap(), Inner().size())
-                     .copy(w.Label6->geometry().translated(-Inner().topLeft())));
-        w.image1->setListIndex(0);
+        QCOMPARE(shot.copy(Widget(w.Label6)->geometry()),
+                 windowtest::Stretched(windowtest::Image(w.gl1->Picture(5)->Bitmap()), Inner().size())
+                     .copy(Widget(w.Label6)->geometry().translated(-Inner().topLeft())));
+        w.image1->SetListIndex(0);
         shot = Shot();
-        QVERIFY(DarkPixels(shot, w.Label6->geometry()) > 50);
+        QVERIFY(DarkPixels(shot, Widget(w.Label6)->geometry()) > 50);
         QCOMPARE(QColor(shot.pixel(Inner().topLeft() + QPoint(5, 5))),
-                 w.palette().color(QPalette::Window));
+                 Widget(w)->palette().color(QPalette::Window));
     }
 
     void sameEntryTwiceRedrawsOnce()
     {
         TForm1 &w = Open();
         PaintCounter counter;
-        w.image1->installEventFilter(&counter);
-        w.image1->setListIndex(5);
+        Widget(w.image1)->installEventFilter(&counter);
+        w.image1->SetListIndex(5);
         QTRY_COMPARE(counter.paints, 1);
-        w.image1->setListIndex(5);
+        w.image1->SetListIndex(5);
         QTest::qWait(50);
         QCOMPARE(counter.paints, 1);
-        w.image1->setListIndex(-1);
+        w.image1->SetListIndex(-1);
         QTest::qWait(50);
         QCOMPARE(counter.paints, 1);
         QCOMPARE(w.image1->ListIndex(), 5);
-        w.image1->setListIndex(6);
+        w.image1->SetListIndex(6);
         QTRY_COMPARE(counter.paints, 2);
     }
 
@@ -199,15 +202,15 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(QString, message);
         try {
-            platform::TJPEGImage::Decode(data);
+            platform::TJPEGImage::Decode(platform::TBytes(data.constData(), data.size()));
             QFAIL("decoded a broken picture");
         } catch (const platform::TJPEGImage::Error &error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(message), error.what());
         }
         // The decoder is left in good order for the next picture.
-        QCOMPARE(platform::TJPEGImage::Decode(Resource(QStringLiteral(":/pictures/05-heart.jpg")))
-                     .size(),
-                 QSize(207, 180));
+        const platform::TBitmap heart =
+            platform::TJPEGImage::Decode(platform::Resource(":/pictures/05-heart.jpg"));
+        QCOMPARE(QSize(heart.Width, heart.Height), QSize(207, 180));
     }
 
     void brokenPictureInTheListKeepsThePreviewAsItWas()
@@ -219,11 +222,11 @@ private slots:
         QVERIFY(file.open());
         file.write(broken);
         file.close();
-        QStringList items = w.gl1->Items();
-        items[5] = file.fileName();
-        w.gl1->setItems(items);
-        w.image1->setListIndex(3);
-        QVERIFY_THROWS_EXCEPTION(platform::TJPEGImage::Error, w.image1->setListIndex(5));
+        std::vector<std::string> items = w.gl1->Items();
+        items[5] = file.fileName().toStdString();
+        w.gl1->SetItems(items);
+        w.image1->SetListIndex(3);
+        QVERIFY_THROWS_EXCEPTION(platform::TJPEGImage::Error, w.image1->SetListIndex(5));
         QCOMPARE(w.image1->ListIndex(), 3);
     }
 };

@@ -23,6 +23,8 @@
 #include <memory>
 #include <random>
 
+using windowtest::Widget;
+
 class RandomUserTest : public QObject {
     Q_OBJECT
 
@@ -95,40 +97,40 @@ private:
     void Act()
     {
         TForm1 &w = *form;
-        QWidget *window = &w;
+        QWidget *window = Widget(w);
         switch (Pick(12)) {
         case 0:
         case 1: {
             platform::TComboBox *selector = Pick(2) ? w.ComboBox1 : w.ComboBox2;
             const Qt::Key key = Pick(3) ? Qt::Key_Down : Qt::Key_Up;
             action = QStringLiteral("%1 in %2")
-                         .arg(key == Qt::Key_Down ? "Down" : "Up", selector->objectName());
-            selector->setFocus();
-            QTest::keyClick(selector, key);
+                         .arg(key == Qt::Key_Down ? "Down" : "Up", Widget(selector)->objectName());
+            Widget(selector)->setFocus();
+            QTest::keyClick(Widget(selector), key);
             break;
         }
         case 2: {
             platform::TComboBox *selector = Pick(2) ? w.ComboBox1 : w.ComboBox2;
             const QString text = RandomText(1 + Pick(4));
-            action = QStringLiteral("typed \"%1\" into %2").arg(text, selector->objectName());
-            selector->setFocus();
-            Type(selector->lineEdit(), text);
+            action = QStringLiteral("typed \"%1\" into %2").arg(text, Widget(selector)->objectName());
+            Widget(selector)->setFocus();
+            Type(Widget(selector)->lineEdit(), text);
             break;
         }
         case 3: {
             platform::TComboBox *selector = Pick(2) ? w.ComboBox1 : w.ComboBox2;
-            action = QStringLiteral("Backspace in %1").arg(selector->objectName());
-            selector->setFocus();
-            QTest::keyClick(selector->lineEdit(), Qt::Key_Backspace);
+            action = QStringLiteral("Backspace in %1").arg(Widget(selector)->objectName());
+            Widget(selector)->setFocus();
+            QTest::keyClick(Widget(selector)->lineEdit(), Qt::Key_Backspace);
             break;
         }
         case 4: {
             const QString text = RandomText(Pick(3) ? 1 + Pick(20) : 2000 + Pick(3000));
-            QWidget *target = Pick(2) ? static_cast<QWidget *>(w.edit1)
-                                      : static_cast<QWidget *>(w.ComboBox1->lineEdit());
+            QWidget *target = Pick(2) ? static_cast<QWidget *>(Widget(w.edit1))
+                                      : static_cast<QWidget *>(Widget(w.ComboBox1)->lineEdit());
             action = QStringLiteral("pasted %1 characters into %2")
                          .arg(text.size())
-                         .arg(target == w.edit1 ? "the code field" : "the picture selector");
+                         .arg(target == Widget(w.edit1) ? "the code field" : "the picture selector");
             QGuiApplication::clipboard()->setText(text);
             target->setFocus();
             QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
@@ -137,9 +139,9 @@ private:
         case 5: {
             const QString text = RandomText(1 + Pick(6));
             action = QStringLiteral("typed \"%1\" into the code field").arg(text);
-            w.edit1->setFocus();
-            w.edit1->setCursorPosition(Pick(static_cast<int>(w.edit1->text().size()) + 1));
-            Type(w.edit1, text);
+            Widget(w.edit1)->setFocus();
+            Widget(w.edit1)->setCursorPosition(Pick(static_cast<int>(Widget(w.edit1)->text().size()) + 1));
+            Type(Widget(w.edit1), text);
             break;
         }
         case 6:
@@ -158,16 +160,16 @@ private:
         }
         case 8:
             action = QStringLiteral("copy");
-            QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(Widget(w.BitBtn1), Qt::LeftButton);
             break;
         case 9:
             action = QStringLiteral("play");
-            QTest::mouseClick(w.Button1, Qt::LeftButton);
+            QTest::mouseClick(Widget(w.Button1), Qt::LeftButton);
             break;
         case 10: {
             action = QStringLiteral("double-click in the code field");
-            QTest::mouseDClick(w.edit1, Qt::LeftButton, {},
-                               QPoint(Pick(w.edit1->width()), Pick(w.edit1->height())));
+            QTest::mouseDClick(Widget(w.edit1), Qt::LeftButton, {},
+                               QPoint(Pick(Widget(w.edit1)->width()), Pick(Widget(w.edit1)->height())));
             break;
         }
         default: {
@@ -200,21 +202,21 @@ private slots:
         TForm1 &w = *form;
         // Runs after the window's own handler, so it sees what the handler left.
         for (platform::TComboBox *selector : {w.ComboBox1, w.ComboBox2}) {
-            connect(selector, &platform::TComboBox::Change, this, [this, selector, &w] {
+            windowtest::After(selector->Change, [this, selector, &w] {
                 (selector == w.ComboBox2 ? soundTouched : pictureTouched) = true;
                 if (w.ComboBox1->ItemIndex() >= 0)
                     shownPicture = w.ComboBox1->ItemIndex();
-                Check(w.edit1->text() == Expected(),
+                Check(Widget(w.edit1)->text() == Expected(),
                       QStringLiteral("the code field holds \"%1\", not \"%2\"")
-                          .arg(w.edit1->text(), Expected()));
+                          .arg(Widget(w.edit1)->text(), Expected()));
             });
         }
 
         for (int i = 0; i < actions && failure.isEmpty(); ++i) {
             Act();
-            Check(w.Button1->isEnabled() == (w.ComboBox2->ItemIndex() > 0),
+            Check(Widget(w.Button1)->isEnabled() == (w.ComboBox2->ItemIndex() > 0),
                   QStringLiteral("Play is %1 at sound position %2")
-                      .arg(w.Button1->isEnabled() ? "enabled" : "disabled")
+                      .arg(Widget(w.Button1)->isEnabled() ? "enabled" : "disabled")
                       .arg(w.ComboBox2->ItemIndex()));
             Check(w.image1->ListIndex() == shownPicture,
                   QStringLiteral("the preview shows entry %1, not %2")

@@ -2,7 +2,7 @@
 // against a real sound server: "playclip 3" plays Tada; "playclip 12 sleep:2 3" plays Zoom,
 // waits two seconds, then plays Tada. "mark:FILE" creates FILE, "wait:FILE" waits until it is
 // there, so that a test can act between two clips.
-#include "platform/soundplayer.h"
+#include "platform/sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,10 @@ int main(int argc, char *argv[])
             return 2;
         // Like Play: without a device the clip is skipped, silently.
         if (platform::waveOutGetNumDevs() != 0)
-            platform::sndPlaySound(file.readAll(), platform::SND_SYNC | platform::SND_MEMORY);
+            platform::sndPlaySound(
+                platform::TBytes(reinterpret_cast<const char *>(file.map(0, file.size())),
+                                 static_cast<std::size_t>(file.size())),
+                platform::SND_SYNC | platform::SND_MEMORY);
     }
     return 0;
 }
