@@ -2,6 +2,7 @@
 // the selectors made with the keyboard, the mouse or by typing.
 
 #include "checkdigits.h"
+#include "code/composer.h"
 #include "code/tables.h"
 #include "main/form1.h"
 #include "media/lmdlimage.h"
@@ -165,6 +166,9 @@ private slots:
         QVERIFY(!w.Button1->isEnabled());
         QCOMPARE(w.image1->ListIndex(), 0);
         QCOMPARE(QApplication::focusWidget(), w.ComboBox1);
+        // The page starts from the composer's starting state; the window's design must agree.
+        QCOMPARE(w.Label3->Caption(), std::string(code::StartingPictureCode));
+        QCOMPARE(w.Label4->Caption(), std::string(code::StartingSoundCode));
 
         QCOMPARE(w.ComboBox1->count(), 12);
         for (int i = 0; i < 12; ++i)
