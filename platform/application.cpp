@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/clipboardkeeper.h"
+#include "platform/texts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,21 +30,6 @@
 #endif
 
 namespace platform {
-
-QString TitleFromFileName(const QString &fileName)
-{
-    const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
-    if (stem.isEmpty())
-        return stem;
-    return stem.left(1) + stem.mid(1).toLower();
-}
-
-QString WithFullStop(const QString &text)
-{
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        return text + QLatin1Char('.');
-    return text;
-}
 
 namespace {
 bool looping = false; // Run's message loop runs
@@ -231,7 +217,8 @@ void TApplication::Initialize()
     // window should not change shape with the desktop's theme.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    title = TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    title = QString::fromStdString(
+        TitleFromFileName(QCoreApplication::applicationFilePath().toStdString()));
 }
 
 void TApplication::Adopt(QWidget *form)
@@ -257,7 +244,8 @@ int TApplication::Run()
 
 void TApplication::ShowException(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, title, WithFullStop(message), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, title,
+                    QString::fromStdString(WithFullStop(message.toStdString())), QMessageBox::Ok,
                     forms.empty() ? nullptr : forms.front().get());
     box.exec();
 }

@@ -11,14 +11,6 @@ class QWidget;
 
 namespace platform {
 
-// The executable's file name up to its first dot, every character after the first lower-cased:
-// "PLIM-SMS.EXE" gives "Plim-sms".
-QString TitleFromFileName(const QString &fileName);
-
-// The text of an error as the person sees it: a full stop is added after a last character that
-// comes after "." in character order, so "Disk full" ends in "." and "Stop!" stays as it is.
-QString WithFullStop(const QString &text);
-
 // Hands an exception from a handler to the running application object (a message box), so
 // that it never unwinds through the toolkit's event dispatch.
 void HandleException(std::exception_ptr error);

@@ -1,6 +1,7 @@
 #include "platform/bitbtn.h"
 
 #include "platform/builtin.h"
+#include "platform/glyphkey.h"
 
 #include <QBitmap>
 #include <QIcon>
@@ -20,8 +21,10 @@ void TBitBtn::setGlyph(const QPixmap &picture)
         setIcon(QIcon());
         return;
     }
-    const QImage image = picture.toImage();
-    const QRgb background = image.pixel(0, image.height() - 1);
+    // In 32 bits with an opaque alpha, the toolkit's own mask keys out the same pixels.
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = GlyphKeyColour(
+        reinterpret_cast<const std::uint32_t *>(image.constBits()), image.width(), image.height());
     QPixmap shown = picture;
     shown.setMask(QBitmap::fromImage(image.createMaskFromColor(background, Qt::MaskInColor)));
     setIcon(QIcon(shown));

@@ -2,6 +2,7 @@
 
 #include "platform/accessible.h"
 #include "platform/application.h"
+#include "platform/words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -72,18 +73,14 @@ void TLMDEdit::SetText(std::string_view text)
 void TLMDEdit::SelectWord()
 {
     const QString content = text();
-    const qsizetype caret = cursorPosition();
-    qsizetype start = caret;
-    while (start > 0 && content.at(start - 1) != QLatin1Char(' '))
-        --start;
-    qsizetype end = caret;
-    while (end < content.size() && content.at(end) != QLatin1Char(' '))
-        ++end;
-    if (start == end) {
+    const WordSpan word = WordAt(
+        std::u16string_view(QStringView(content).utf16(), static_cast<std::size_t>(content.size())),
+        static_cast<std::size_t>(cursorPosition()));
+    if (word.Start == word.End) {
         deselect();
         return;
     }
-    setSelection(static_cast<int>(start), static_cast<int>(end - start));
+    setSelection(static_cast<int>(word.Start), static_cast<int>(word.End - word.Start));
 }
 
 void TLMDEdit::CopyToClipboard()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/caret.h"
+
 #include <QLineEdit>
 #include <string_view>
 
@@ -17,7 +19,7 @@ public:
     explicit TLMDEdit(QWidget *parent = nullptr);
     ~TLMDEdit() override;
 
-    static constexpr int CaretBlinkTime = 530; // ms the caret stays on, and off
+    static constexpr int CaretBlinkTime = CaretBlinkMs; // ms the caret stays on, and off
 
     // Replaces the whole text, with the caret before the first character and nothing selected.
     // The text the field already holds changes nothing, not even the caret. While another

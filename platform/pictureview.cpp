@@ -1,6 +1,7 @@
 #include "platform/pictureview.h"
 
 #include "platform/jpegimage.h"
+#include "platform/stretch.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -11,20 +12,14 @@ namespace platform {
 
 namespace {
 
-// Plain nearest-neighbour stretching, whatever the picture's own proportions: each target pixel
-// takes the source pixel under its centre, with no smoothing.
-QImage StretchNearest(const QImage &source, QSize size)
+// In 32 bits a row of a QImage is never padded, as the stretch wants it.
+QImage Stretched(const QImage &source, QSize size)
 {
     const QImage from = source.convertToFormat(QImage::Format_RGB32);
     QImage to(size, QImage::Format_RGB32);
-    const qint64 sw = from.width(), sh = from.height(), dw = size.width(), dh = size.height();
-    for (qint64 y = 0; y < dh; ++y) {
-        const auto *in =
-            reinterpret_cast<const QRgb *>(from.constScanLine(int((2 * y + 1) * sh / (2 * dh))));
-        auto *out = reinterpret_cast<QRgb *>(to.scanLine(int(y)));
-        for (qint64 x = 0; x < dw; ++x)
-            out[x] = in[(2 * x + 1) * sw / (2 * dw)];
-    }
+    StretchNearest(reinterpret_cast<const std::uint32_t *>(from.constBits()), from.width(),
+                   from.height(), reinterpret_cast<std::uint32_t *>(to.bits()), size.width(),
+                   size.height());
     return to;
 }
 
@@ -97,7 +92,7 @@ void TPictureView::paintEvent(QPaintEvent *)
     const QRect device =
         QRectF(QRectF(InnerRect()).topLeft() * ratio, QSizeF(InnerRect().size()) * ratio).toRect();
     if (stretched.size() != device.size())
-        stretched = StretchNearest(*bitmap, device.size());
+        stretched = Stretched(*bitmap, device.size());
     painter.scale(1 / ratio, 1 / ratio);
     painter.drawImage(device.topLeft(), stretched);
 }

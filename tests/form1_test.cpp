@@ -215,7 +215,7 @@ private slots:
         hints->setCursorFlashTime(desktop);
         TForm1 &w = Open();
         w.edit1->setFocus();
-        QCOMPARE(hints->cursorFlashTime(), 2 * platform::TLMDEdit::CaretBlinkTime);
+        QCOMPARE(hints->cursorFlashTime(), 2 * 530); // 530 ms on, then 530 ms off
         w.ComboBox1->setFocus();
         QCOMPARE(hints->cursorFlashTime(), desktop);
         w.edit1->setFocus();

@@ -7,6 +7,7 @@
 #include "main/form1.h"
 #include "platform/application.h"
 #include "platform/combobox.h"
+#include "tests/nearest.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -35,17 +36,15 @@ inline void ChooseWithMouse(platform::TComboBox *selector, int position)
     QTRY_VERIFY(!list->isVisible());
 }
 
-// Nearest-neighbour stretching as a person would do it by hand: each target pixel takes the
-// source pixel under its centre.
+// The picture as the preview must show it at a size (nearest.h).
 inline QImage Stretched(const QImage &source, QSize size)
 {
     QImage out(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
-        const int sy = static_cast<int>((y + 0.5) * source.height() / size.height());
-        for (int x = 0; x < size.width(); ++x) {
-            const int sx = static_cast<int>((x + 0.5) * source.width() / size.width());
-            out.setPixel(x, y, source.pixel(sx, sy));
-        }
+        const int sy = nearest::SourceUnder(y, size.height(), source.height());
+        for (int x = 0; x < size.width(); ++x)
+            out.setPixel(x, y,
+                         source.pixel(nearest::SourceUnder(x, size.width(), source.width()), sy));
     }
     return out;
 }
