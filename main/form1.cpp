@@ -1,5 +1,6 @@
 #include "main/form1.h"
 
+#include "code/composer.h"
 #include "code/smscode.h"
 #include "code/tables.h"
 #include "form1_layout.h"
@@ -21,7 +22,7 @@ TForm1::TForm1()
     Loaded();
 
     // The weight belongs to this window's state, which starts afresh with the window.
-    PictureWeight = 0;
+    PictureWeight = code::StartingPictureWeight;
 }
 
 void TForm1::ComboBox1Change(platform::TObject *)
@@ -35,10 +36,10 @@ void TForm1::ComboBox1Change(platform::TObject *)
 
 void TForm1::ComboBox2Change(platform::TObject *)
 {
-    if (ComboBox2->ItemIndex() <= 0) {
+    if (!code::HasClip(ComboBox2->ItemIndex())) {
         Button1->SetEnabled(false);
     } else {
-        wvl->Item(ComboBox2->ItemIndex() - 1)->Stop();
+        wvl->Item(code::ClipOf(ComboBox2->ItemIndex()))->Stop();
         Button1->SetEnabled(true);
     }
     Label4->SetCaption(code::SoundLookup(ComboBox2->ItemIndex()));
@@ -47,8 +48,8 @@ void TForm1::ComboBox2Change(platform::TObject *)
 
 void TForm1::Button1Click(platform::TObject *)
 {
-    if (ComboBox2->ItemIndex() > 0)
-        wvl->Item(ComboBox2->ItemIndex() - 1)->Play();
+    if (code::HasClip(ComboBox2->ItemIndex()))
+        wvl->Item(code::ClipOf(ComboBox2->ItemIndex()))->Play();
 }
 
 void TForm1::BitBtn1Click(platform::TObject *)
@@ -59,8 +60,8 @@ void TForm1::BitBtn1Click(platform::TObject *)
 
 void TForm1::FormClick(platform::TObject *)
 {
-    if (ComboBox2->ItemIndex() > 0)
-        wvl->Item(ComboBox2->ItemIndex() - 1)->Stop();
+    if (code::HasClip(ComboBox2->ItemIndex()))
+        wvl->Item(code::ClipOf(ComboBox2->ItemIndex()))->Stop();
 }
 
 void TForm1::ComposeCode()

@@ -224,26 +224,26 @@ pictureSelector.addEventListener('change', () => {
 });
 
 soundSelector.addEventListener('change', () => {
-  const p = position(soundSelector);
-  if (p <= 0) {
+  const shown = core._plimsms_sound_change(position(soundSelector));
+  if (!core._plimsms_play_enabled()) {
     play.disabled = true;
   } else {
     stopClip();
     play.disabled = false;
   }
-  showCode(core._plimsms_sound_change(p));
+  showCode(shown);
 });
 
 play.addEventListener('click', () => {
-  const p = position(soundSelector);
-  if (p > 0) playClip(p - 1).catch(() => {}); // a clip that cannot be had is silent
+  const clip = core._plimsms_sound_clip();
+  if (clip >= 0) playClip(clip).catch(() => {}); // a clip that cannot be had is silent
 });
 
 // A tap on the page's background stops the clip; taps on the controls are theirs. The form
 // listens too, since some phones deliver taps on plain content to listeners below the document.
 function backgroundTap(event) {
   if (event.target.closest('select, button, input, label, a, .preview')) return;
-  if (position(soundSelector) > 0) stopClip();
+  if (core._plimsms_sound_clip() >= 0) stopClip();
 }
 form.addEventListener('click', backgroundTap);
 document.addEventListener('click', (event) => {
@@ -254,9 +254,13 @@ document.addEventListener('click', (event) => {
 function selectWord() {
   const value = code.value;
   const caret = code.selectionStart ?? 0;
-  const start = value.lastIndexOf(' ', caret - 1) + 1;
-  const space = value.indexOf(' ', caret);
-  const end = space < 0 ? value.length : space;
+  // The module reads the text as UTF-16, the string's own units, so positions carry over.
+  const units = new Uint16Array(value.length);
+  for (let i = 0; i < value.length; i++) units[i] = value.charCodeAt(i);
+  const [start, end] = withBytes(new Uint8Array(units.buffer), (at) => [
+    core._plimsms_word_start(at, units.length, caret),
+    core._plimsms_word_end(at, units.length, caret),
+  ]);
   code.setSelectionRange(start, end);
   return value.slice(start, end);
 }

@@ -2,10 +2,11 @@
 // script only wires its controls to these: the entries, their media files, the composer's state
 // and the code come from here, as do the decoded clips and the preview's stretched pixels.
 
-#include "code/smscode.h"
+#include "code/composer.h"
 #include "code/tables.h"
+#include "platform/stretch.h"
+#include "platform/words.h"
 #include "web/msadpcm.h"
-#include "web/stretch.h"
 
 #include <cstdint>
 #include <string>
@@ -21,17 +22,14 @@ constexpr const char *kClipFiles[] = {
 };
 
 // The window's state: the two stored codes, the picture weight and the sound position.
-std::string PictureCode = "00";
-std::string SoundCode = "0";
-int PictureWeight = 0;
-int SoundPosition = -1;
+code::Composer State;
 std::string Code;
 
 web::DecodedWave Clip;
 
 const char *Compose()
 {
-    Code = code::ComposeCodeText(PictureCode, SoundCode, SoundPosition, PictureWeight);
+    Code = State.Code();
     return Code.c_str();
 }
 
@@ -81,26 +79,30 @@ const char *plimsms_clip_file(int clip)
 // The window's state as it opens: both selectors at their starting texts.
 void plimsms_start()
 {
-    PictureCode = "00";
-    SoundCode = "0";
-    PictureWeight = 0;
-    SoundPosition = -1;
+    State = code::Composer{};
 }
 
 // The picture selector's change: the code it leaves, valid until the next change.
 const char *plimsms_picture_change(int position)
 {
-    const code::PictureLookupResult picture = code::PictureLookup(position);
-    PictureWeight = picture.Weight;
-    PictureCode = picture.Code;
+    State.ChoosePicture(position);
     return Compose();
 }
 
 const char *plimsms_sound_change(int position)
 {
-    SoundPosition = position;
-    SoundCode = code::SoundLookup(position);
+    State.ChooseSound(position);
     return Compose();
+}
+
+// Whether Play is enabled for the sound chosen, and the clip it plays (-1 for none).
+int plimsms_play_enabled()
+{
+    return code::HasClip(State.SoundPosition) ? 1 : 0;
+}
+int plimsms_sound_clip()
+{
+    return code::HasClip(State.SoundPosition) ? code::ClipOf(State.SoundPosition) : -1;
 }
 
 // Decodes a WAVE image; 0 when it is not one the window could play. The samples stay until the
@@ -129,7 +131,24 @@ int plimsms_clip_rate()
 void plimsms_stretch(const std::uint32_t *from, int fromWidth, int fromHeight, std::uint32_t *to,
                      int toWidth, int toHeight)
 {
-    web::StretchNearest(from, fromWidth, fromHeight, to, toWidth, toHeight);
+    platform::StretchNearest(from, fromWidth, fromHeight, to, toWidth, toHeight);
+}
+
+// The word at a caret in the code field's text (UTF-16, as the page holds it): its start, and
+// its end from the second call.
+int plimsms_word_start(const char16_t *text, int length, int caret)
+{
+    return static_cast<int>(
+        platform::WordAt(std::u16string_view(text, static_cast<std::size_t>(length)),
+                         static_cast<std::size_t>(caret))
+            .Start);
+}
+int plimsms_word_end(const char16_t *text, int length, int caret)
+{
+    return static_cast<int>(
+        platform::WordAt(std::u16string_view(text, static_cast<std::size_t>(length)),
+                         static_cast<std::size_t>(caret))
+            .End);
 }
 
 } // extern "C"

@@ -1,6 +1,7 @@
 #include "platform/qt/button.h"
 
 #include "platform/application.h"
+#include "platform/glyphkey.h"
 #include "platform/qt/bmp.h"
 #include "platform/qt/form.h"
 
@@ -34,12 +35,15 @@ TBitBtn::TBitBtn(TForm &owner)
 void TBitBtn::SetGlyph(std::string_view resource)
 {
     qt::Button &button = qt::PeerOf<qt::Button>(*this);
-    const QImage image = qt::BuiltInImage(qt::ToQString(resource));
+    // In 32 bits with an opaque alpha, the toolkit's own mask keys out the same pixels.
+    const QImage image =
+        qt::BuiltInImage(qt::ToQString(resource)).convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) {
         button.setIcon(QIcon());
         return;
     }
-    const QRgb background = image.pixel(0, image.height() - 1);
+    const QRgb background = GlyphKeyColour(
+        reinterpret_cast<const std::uint32_t *>(image.constBits()), image.width(), image.height());
     QPixmap shown = QPixmap::fromImage(image);
     shown.setMask(QBitmap::fromImage(image.createMaskFromColor(background, Qt::MaskInColor)));
     button.setIcon(QIcon(shown));

@@ -4,6 +4,7 @@
 #include "platform/caret.h"
 #include "platform/qt/accessible.h"
 #include "platform/qt/form.h"
+#include "platform/words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -97,18 +98,14 @@ void Edit::SetText(const QString &text)
 void Edit::SelectWord()
 {
     const QString content = text();
-    const qsizetype caret = cursorPosition();
-    qsizetype start = caret;
-    while (start > 0 && content.at(start - 1) != QLatin1Char(' '))
-        --start;
-    qsizetype end = caret;
-    while (end < content.size() && content.at(end) != QLatin1Char(' '))
-        ++end;
-    if (start == end) {
+    const WordSpan word = WordAt(
+        std::u16string_view(QStringView(content).utf16(), static_cast<std::size_t>(content.size())),
+        static_cast<std::size_t>(cursorPosition()));
+    if (word.Start == word.End) {
         deselect();
         return;
     }
-    setSelection(static_cast<int>(start), static_cast<int>(end - start));
+    setSelection(static_cast<int>(word.Start), static_cast<int>(word.End - word.Start));
 }
 
 void Edit::CopyToClipboard()

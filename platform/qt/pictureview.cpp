@@ -2,6 +2,7 @@
 
 #include "platform/jpegimage.h"
 #include "platform/qt/form.h"
+#include "platform/stretch.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -30,18 +31,12 @@ namespace qt {
 
 namespace {
 
-// Plain nearest-neighbour stretching, whatever the picture's own proportions: each target pixel
-// takes the source pixel under its centre, with no smoothing.
-QImage StretchNearest(const TBitmap &from, QSize size)
+// In 32 bits a row of a QImage is never padded, as the stretch wants it.
+QImage Stretched(const TBitmap &from, QSize size)
 {
     QImage to(size, QImage::Format_RGB32);
-    const qint64 sw = from.Width, sh = from.Height, dw = size.width(), dh = size.height();
-    for (qint64 y = 0; y < dh; ++y) {
-        const std::uint32_t *in = from.Pixels.data() + (2 * y + 1) * sh / (2 * dh) * sw;
-        auto *out = reinterpret_cast<QRgb *>(to.scanLine(int(y)));
-        for (qint64 x = 0; x < dw; ++x)
-            out[x] = in[(2 * x + 1) * sw / (2 * dw)];
-    }
+    StretchNearest(from.Pixels.data(), from.Width, from.Height,
+                   reinterpret_cast<std::uint32_t *>(to.bits()), size.width(), size.height());
     return to;
 }
 
@@ -105,7 +100,7 @@ void PictureView::paintEvent(QPaintEvent *)
     const QRect device =
         QRectF(QRectF(InnerRect()).topLeft() * ratio, QSizeF(InnerRect().size()) * ratio).toRect();
     if (stretched.size() != device.size())
-        stretched = StretchNearest(*bitmap, device.size());
+        stretched = Stretched(*bitmap, device.size());
     painter.scale(1 / ratio, 1 / ratio);
     painter.drawImage(device.topLeft(), stretched);
 }

@@ -1,30 +1,12 @@
 #include "platform/win32/application.h"
 
+#include "platform/texts.h"
 #include "platform/win32/form.h"
 
 namespace platform {
 
 namespace {
 TApplication *running = nullptr;
-}
-
-std::string TitleFromFileName(std::string_view fileName)
-{
-    const std::size_t slash = fileName.find_last_of("\\/");
-    if (slash != std::string_view::npos)
-        fileName.remove_prefix(slash + 1);
-    std::string title(fileName.substr(0, fileName.find('.')));
-    for (std::size_t i = 1; i < title.size(); ++i)
-        if (title[i] >= 'A' && title[i] <= 'Z')
-            title[i] = static_cast<char>(title[i] - 'A' + 'a');
-    return title;
-}
-
-std::string WithFullStop(std::string text)
-{
-    if (!text.empty() && text.back() > '.')
-        text += '.';
-    return text;
 }
 
 void HandleException(std::exception_ptr error)

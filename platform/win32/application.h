@@ -9,11 +9,6 @@ namespace platform {
 
 class TForm;
 
-// The executable's file name up to its first dot, every character after the first lower-cased.
-std::string TitleFromFileName(std::string_view fileName);
-// A full stop after a last character that comes after "." in character order.
-std::string WithFullStop(std::string text);
-
 // Hands an exception from a handler to the application object (a message box).
 void HandleException(std::exception_ptr error);
 

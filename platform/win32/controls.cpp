@@ -1,7 +1,9 @@
 #include "platform/win32/controls.h"
 
+#include "platform/glyphkey.h"
 #include "platform/win32/application.h"
 #include "platform/win32/lazy.h"
+#include "platform/words.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -119,12 +121,12 @@ void TBitBtn::SetGlyph(std::string_view resource)
     SetDIBits(nullptr, picture, 0, static_cast<UINT>(height), file.data() + header.bfOffBits, info,
               DIB_RGB_COLORS);
     auto *pixels = static_cast<std::uint32_t *>(bits);
-    const std::uint32_t transparent = pixels[static_cast<std::size_t>((height - 1) * width)];
+    const std::uint32_t transparent = GlyphKeyColour(pixels, width, height);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const std::uint32_t faceBgr =
         (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
     for (int i = 0; i < width * height; ++i)
-        if ((pixels[i] & 0xffffff) == (transparent & 0xffffff))
+        if (IsGlyphBackground(pixels[i], transparent))
             pixels[i] = faceBgr;
     if (glyph)
         DeleteObject(glyph);
@@ -275,16 +277,8 @@ void TLMDEdit::SelectWord()
     SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&from),
                  reinterpret_cast<LPARAM>(&to));
     // The caret is the end the selection was extended to; with none, both ends are the caret.
-    std::size_t caret = std::min<std::size_t>(to, content.size());
-    std::size_t start = caret, end = caret;
-    while (start > 0 && content[start - 1] != L' ')
-        --start;
-    while (end < content.size() && content[end] != L' ')
-        ++end;
-    if (start == end)
-        SendMessageW(Handle(), EM_SETSEL, caret, caret);
-    else
-        SendMessageW(Handle(), EM_SETSEL, start, end);
+    const WordSpan word = WordAt(std::wstring_view(content), to);
+    SendMessageW(Handle(), EM_SETSEL, word.Start, word.End);
 }
 
 void TLMDEdit::CopyToClipboard()

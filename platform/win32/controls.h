@@ -2,6 +2,7 @@
 
 // The standard controls of the layout, each over its system control or painted by the form.
 
+#include "platform/caret.h"
 #include "platform/win32/form.h"
 
 namespace platform {
@@ -111,7 +112,7 @@ public:
     explicit TLMDEdit(TForm &owner);
     ~TLMDEdit() override;
 
-    static constexpr UINT CaretBlinkTime = 530;
+    static constexpr UINT CaretBlinkTime = CaretBlinkMs;
 
     std::string Text() const;
     // Replaces the whole text, with the caret before the first character and nothing selected.

@@ -1,5 +1,6 @@
 #include "platform/win32/media.h"
 
+#include "platform/stretch.h"
 #include "platform/win32/lazy.h"
 
 #include <cstring>
@@ -154,14 +155,8 @@ void TPictureView::Paint(HDC dc)
             return;
         }
         const SIZE natural = shown->Size();
-        const std::uint32_t *in = shown->Pixels();
-        auto *out = static_cast<std::uint32_t *>(bits);
-        const long long sw = natural.cx, sh = natural.cy;
-        for (long long y = 0; y < height; ++y) {
-            const std::uint32_t *row = in + ((2 * y + 1) * sh / (2 * height)) * sw;
-            for (long long x = 0; x < width; ++x)
-                *out++ = row[(2 * x + 1) * sw / (2 * width)];
-        }
+        StretchNearest(shown->Pixels(), natural.cx, natural.cy, static_cast<std::uint32_t *>(bits),
+                       width, height);
     }
     const HGDIOBJ old = SelectObject(source, stretched.get());
     BitBlt(dc, bounds.left + 1, bounds.top + 1, width, height, source, 0, 0, SRCCOPY);

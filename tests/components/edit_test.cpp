@@ -3,7 +3,6 @@
 #include "platform/bitbtn.h"
 #include "platform/combobox.h"
 #include "platform/lmdedit.h"
-#include "platform/caret.h"
 #include "window.h"
 
 #include <QStyleHints>
@@ -26,7 +25,7 @@ private slots:
         hints->setCursorFlashTime(desktop);
         TForm1 &w = Open();
         Widget(w.edit1)->setFocus();
-        QCOMPARE(hints->cursorFlashTime(), 2 * platform::CaretBlinkMs);
+        QCOMPARE(hints->cursorFlashTime(), 2 * 530); // 530 ms on, then 530 ms off
         Widget(w.ComboBox1)->setFocus();
         QCOMPARE(hints->cursorFlashTime(), desktop);
         Widget(w.edit1)->setFocus();

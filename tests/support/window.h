@@ -8,6 +8,7 @@
 #include "checkdigits.h"
 #include "code/tables.h"
 #include "main/form1.h"
+#include "nearest.h"
 #include "platform/application.h"
 #include "platform/qt/button.h"
 #include "platform/qt/combobox.h"
@@ -57,8 +58,7 @@ inline platform::qt::PictureView *Widget(const platform::TPictureView *control)
 }
 
 template <class W>
-    requires std::is_base_of_v<QWidget, W>
-W *Widget(W *widget)
+requires std::is_base_of_v<QWidget, W> W *Widget(W *widget)
 {
     return widget;
 }
@@ -109,17 +109,15 @@ inline QString SoundCode(int position)
     return QString::fromLatin1(code::SoundTable()[static_cast<std::size_t>(position)].Code);
 }
 
-// Nearest-neighbour stretching as a person would do it by hand: each target pixel takes the
-// source pixel under its centre.
+// The picture as the preview must show it at a size (nearest.h).
 inline QImage Stretched(const QImage &source, QSize size)
 {
     QImage out(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
-        const int sy = static_cast<int>((y + 0.5) * source.height() / size.height());
-        for (int x = 0; x < size.width(); ++x) {
-            const int sx = static_cast<int>((x + 0.5) * source.width() / size.width());
-            out.setPixel(x, y, source.pixel(sx, sy));
-        }
+        const int sy = nearest::SourceUnder(y, size.height(), source.height());
+        for (int x = 0; x < size.width(); ++x)
+            out.setPixel(x, y,
+                         source.pixel(nearest::SourceUnder(x, size.width(), source.width()), sy));
     }
     return out;
 }

@@ -163,7 +163,8 @@ private slots:
         TForm1 &w = Open();
         step(w);
         QCoreApplication::processEvents();
-        QObject *component = object == Widget(w)->objectName() ? Widget(w) : Widget(w)->findChild<QObject *>(object);
+        QObject *component =
+            object == Widget(w)->objectName() ? Widget(w) : Widget(w)->findChild<QObject *>(object);
         QVERIFY(component);
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(component);
         QVERIFY(node);
@@ -186,7 +187,7 @@ private slots:
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface *child = window->child(i);
             QCOMPARE(window->indexOfChild(child), i);
-            QCOMPARE(child->parent()->object(), &w);
+            QCOMPARE(child->parent()->object(), Widget(w));
             presented.append(child->object()->objectName());
         }
         QCOMPARE(presented,

@@ -1,6 +1,7 @@
 // The main window as the person first meets it: its size, where each component stands, its
 // fonts, looks and hints, and what it shows before anything is chosen.
 
+#include "code/composer.h"
 #include "code/tables.h"
 #include "media/lmdlimage.h"
 #include "platform/bitbtn.h"
@@ -80,8 +81,8 @@ private slots:
         QString shown;
         if (auto *label = qobject_cast<QLabel *>(component))
             shown = label->text();
-        else if (auto *selector = qobject_cast<platform::TComboBox *>(component))
-            shown = QString::fromStdString(selector->Text());
+        else if (auto *selector = qobject_cast<QComboBox *>(component))
+            shown = selector->lineEdit()->text();
         else if (auto *field = qobject_cast<QLineEdit *>(component))
             shown = field->text();
         else if (auto *button = qobject_cast<QPushButton *>(component))
@@ -106,6 +107,9 @@ private slots:
         QVERIFY(!Widget(w.Button1)->isEnabled());
         QCOMPARE(w.image1->ListIndex(), 0);
         QCOMPARE(QApplication::focusWidget(), Widget(w.ComboBox1));
+        // The page starts from the composer's starting state; the window's design must agree.
+        QCOMPARE(w.Label3->Caption(), std::string(code::StartingPictureCode));
+        QCOMPARE(w.Label4->Caption(), std::string(code::StartingSoundCode));
 
         QCOMPARE(Widget(w.ComboBox1)->count(), 12);
         for (int i = 0; i < 12; ++i)
@@ -129,10 +133,12 @@ private slots:
         QVERIFY(Widget(w.edit1)->font().pointSize() > Widget(w)->font().pointSize());
 
         QVERIFY(Widget(w.LMDSimpleLabel1)->font().underline());
-        QCOMPARE(Widget(w.LMDSimpleLabel1)->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(Widget(w.LMDSimpleLabel1)->palette().color(QPalette::WindowText),
+                 QColor(Qt::blue));
         QCOMPARE(Widget(w.LMDSimpleLabel1)->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!Widget(w.LMDSimpleLabel2)->font().underline());
-        QCOMPARE(Widget(w.LMDSimpleLabel2)->palette().color(QPalette::WindowText), Widget(w.Label1)->palette().color(QPalette::WindowText));
+        QCOMPARE(Widget(w.LMDSimpleLabel2)->palette().color(QPalette::WindowText),
+                 Widget(w.Label1)->palette().color(QPalette::WindowText));
     }
 
     // The window's font is the window's: tooltips and message boxes keep the desktop's.

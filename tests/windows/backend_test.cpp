@@ -1,5 +1,5 @@
-// The Win32 backend's own pieces that need no window, run under wine: the application title and
-// error text, UTF-8 at the system boundary, the built-in resources by their layout names, and
+// The Win32 backend's own pieces that need no window, run under wine: the title from its own
+// file, UTF-8 at the system boundary, the built-in resources by their layout names, and
 // the system's JPEG decoding of our pictures (and its refusal of a broken one).
 
 #include "platform/win32/application.h"
@@ -19,22 +19,14 @@ void Check(bool passed, const std::string &what)
         ++failures;
 }
 
-void TitleAndErrorText()
+void TitleFromOwnFile()
 {
-    const struct {
-        const char *file, *title;
-    } titles[] = {
-        {"C:\\Programs\\PLIM-SMS.EXE", "Plim-sms"}, {"plimsms.exe", "plimsms"}, // the first
-                                                                                // character stays
-                                                                                // as it is
-        {"Z:/tmp/PlimSms.old.exe", "Plimsms"},      {"NoDot", "Nodot"},         {".hidden", ""},
-    };
-    for (const auto &row : titles)
-        Check(platform::TitleFromFileName(row.file) == row.title,
-              std::string("title of ") + row.file);
-    Check(platform::WithFullStop("Disk full") == "Disk full.", "full stop after a letter");
-    Check(platform::WithFullStop("Stop!") == "Stop!", "none after a character before \".\"");
-    Check(platform::WithFullStop("") == "", "none for an empty text");
+    // The title comes from the path the system gives for this executable, with its folders.
+    int argc = 0;
+    char *argv[] = {nullptr};
+    const platform::TApplication application(argc, argv);
+    Check(application.Title() == "backend_test",
+          "the title is \"" + application.Title() + "\", from backend_test.exe");
 }
 
 void Utf8AtTheBoundary()
@@ -91,7 +83,7 @@ void PicturesDecoded()
 
 int main()
 {
-    TitleAndErrorText();
+    TitleFromOwnFile();
     Utf8AtTheBoundary();
     ResourcesByLayoutName();
     PicturesDecoded();

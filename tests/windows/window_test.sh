@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows program under wine in a private Xvfb, driven from outside as a person would:
-#   window_test.sh PLIMSMS.EXE HEART.JPG WINDOW_NAMES.EXE
+#   window_test.sh PLIMSMS.EXE HEART.JPG WINDOW_NAMES.EXE STRETCHED.EXE
 # Title and client area; "Heart" then "Tada" by the arrow keys and the copy button give "(4404C)"
 # on the clipboard; the preview is the heart stretched without smoothing; Play is heard on a
 # private PulseAudio null sink and a click on the background stops it; the author link reaches
@@ -9,7 +9,7 @@
 # read from another program as a reader reads them.
 # Prints what the clipboard holds after the program has ended, which depends on wine.
 set -u
-exe=$1 heart=$2 names=$3
+exe=$1 heart=$2 names=$3 stretched=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 pids=()
@@ -147,7 +147,9 @@ import -window "$window" "$work/window.png"
 convert "$work/window.png" -crop 151x135+249+5 rgb:"$work/shown.rgb"
 convert "$heart" rgb:"$work/heart.rgb"
 size=$(identify -format '%w %h' "$heart")
-python3 "$here/preview.py" "$work/shown.rgb" 151 135 "$work/heart.rgb" $size ||
+setarch -R wine "$stretched" "Z:$work/heart.rgb" $size 151 135 "Z:$work/expected.rgb" ||
+    fail "the stretched tool did not write the heart at 151x135"
+python3 "$here/preview.py" "$work/shown.rgb" "$work/expected.rgb" 151 135 ||
     fail "the preview is not the heart stretched nearest-neighbour"
 
 # The system's player takes its time over the first sound under wine (its drivers load then), so
