@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace web {
 
@@ -77,7 +78,18 @@ bool ReadFormat(const std::uint8_t *p, std::size_t size, Format &f)
     return true;
 }
 
-void DecodeBlock(const Format &f, const std::uint8_t *p, std::vector<std::int16_t> &out)
+// Sample frames in a block of `bytes` bytes: samplesPerBlock in a whole one; in a short last one
+// its header's two and as many as its bytes after the header hold, none if it lacks a header.
+std::size_t FramesIn(const Format &f, std::size_t bytes)
+{
+    const std::size_t header = 7 * f.channels;
+    if (bytes >= f.blockAlign)
+        return f.samplesPerBlock;
+    return bytes < header ? 0 : 2 + (bytes - header) * 2 / f.channels;
+}
+
+void DecodeBlock(const Format &f, const std::uint8_t *p, std::size_t frames,
+                 std::vector<std::int16_t> &out)
 {
     std::array<Channel, 2> ch;
     const unsigned n = f.channels;
@@ -94,7 +106,7 @@ void DecodeBlock(const Format &f, const std::uint8_t *p, std::vector<std::int16_
         out.push_back(static_cast<std::int16_t>(ch[c].sample1));
     // Nibbles run high first; in stereo they alternate between the channels.
     const std::uint8_t *nibbles = p + 7 * n;
-    for (std::size_t i = 0; i < (f.samplesPerBlock - 2) * n; ++i) {
+    for (std::size_t i = 0; i < (frames - 2) * n; ++i) {
         const std::uint8_t byte = nibbles[i / 2];
         out.push_back(Step(ch[i % n], i % 2 == 0 ? byte >> 4 : byte & 15));
     }
@@ -107,42 +119,65 @@ bool DecodeMsAdpcm(const std::uint8_t *data, std::size_t size, DecodedWave &out)
     out = {};
     if (size < 12 || U32(data) != 0x46464952 || U32(data + 8) != 0x45564157) // "RIFF" "WAVE"
         return false;
+    // SDL looks for chunks within the RIFF chunk's stated length, unless it states none.
+    const std::size_t riffLength = U32(data + 4);
+    const std::size_t end = riffLength && riffLength < size - 8 ? 8 + riffLength : size;
     Format format;
     bool haveFormat = false;
-    for (std::size_t at = 12; at + 8 <= size;) {
+    const std::uint8_t *blocks = nullptr; // the first data chunk's body
+    std::size_t dataBytes = 0;
+    // The first "fact" chunk's length in frames, which caps the data's; none when that chunk is
+    // too short to hold it. It may stand after the data, so the chunks are read to the end.
+    std::optional<std::uint32_t> factFrames;
+    bool factSeen = false;
+    for (std::size_t at = 12; at < end && at + 8 <= size;) {
         const std::uint32_t id = U32(data + at);
         const std::size_t length = U32(data + at + 4);
         const std::size_t body = at + 8;
         const std::size_t available = std::min(length, size - body);
-        if (id == 0x20746d66) { // "fmt "
+        if (id == 0x20746d66 && !haveFormat) { // "fmt "
             if (available < length || !ReadFormat(data + body, length, format))
                 return false;
             haveFormat = true;
-        } else if (id == 0x61746164) { // "data"
+        } else if (id == 0x61746164 && !blocks) { // "data"
             if (!haveFormat)
                 return false;
-            std::vector<std::int16_t> samples;
-            for (std::size_t block = 0; block + format.blockAlign <= available;
-                 block += format.blockAlign) {
-                const std::uint8_t *p = data + body + block;
-                for (unsigned c = 0; c < format.channels; ++c) {
-                    if (p[c] >= format.coeffs.size())
-                        return false;
-                }
-                DecodeBlock(format, p, samples);
-            }
-            if (samples.empty())
-                return false;
-            out.Channels = static_cast<int>(format.channels);
-            out.Rate = static_cast<int>(format.rate);
-            out.Samples = std::move(samples);
-            return true;
+            blocks = data + body;
+            dataBytes = available;
+        } else if (id == 0x74636166 && !factSeen) { // "fact"
+            factSeen = true;
+            if (available >= 4)
+                factFrames = U32(data + body);
         }
         if (length > size - body)
-            return false;
+            break;
         at = body + length + (length & 1);
     }
-    return false;
+    if (!blocks)
+        return false;
+
+    std::size_t frames = 0;
+    for (std::size_t block = 0; block < dataBytes; block += format.blockAlign)
+        frames += FramesIn(format, dataBytes - block);
+    if (factFrames)
+        frames = std::min<std::size_t>(frames, *factFrames);
+    std::vector<std::int16_t> decoded;
+    for (std::size_t block = 0; decoded.size() < frames * format.channels;
+         block += format.blockAlign) {
+        const std::uint8_t *p = blocks + block;
+        for (unsigned c = 0; c < format.channels; ++c) {
+            if (p[c] >= format.coeffs.size())
+                return false;
+        }
+        DecodeBlock(format, p, FramesIn(format, dataBytes - block), decoded);
+    }
+    if (decoded.empty())
+        return false;
+    decoded.resize(frames * format.channels);
+    out.Channels = static_cast<int>(format.channels);
+    out.Rate = static_cast<int>(format.rate);
+    out.Samples = std::move(decoded);
+    return true;
 }
 
 } // namespace web

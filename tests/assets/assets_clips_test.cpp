@@ -3,8 +3,8 @@
 // ends without a click, and is about as loud as every other clip.
 
 #include "embedded.h"
+#include "sdlwave.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -85,29 +85,20 @@ int decodableSamples(int samples)
     return samples / kSamplesPerBlock * kSamplesPerBlock + (rest ? 2 + (rest - 2) / 2 * 2 : 0);
 }
 
-// SDL by default drops a short last block; the player must not.
+// As the player decodes it: its short last block included.
 std::vector<std::int16_t> decode(const std::vector<std::uint8_t> &bytes)
 {
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
-    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
-    SDL_AudioSpec spec{};
-    Uint8 *buf = nullptr;
-    Uint32 len = 0;
-    SDL_RWops *rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+    const sdlwave::Wave wave = sdlwave::Decode(bytes.data(), bytes.size());
+    if (wave.Channels == 0) {
         ADD_FAILURE() << "SDL cannot load it: " << SDL_GetError();
         return {};
     }
-    std::vector<std::int16_t> pcm;
-    if (spec.format == AUDIO_S16SYS && spec.channels == 1 && spec.freq == kRate) {
-        const auto *s = reinterpret_cast<const std::int16_t *>(buf);
-        pcm.assign(s, s + len / 2);
-    } else {
-        ADD_FAILURE() << "SDL decoded it as format " << spec.format << ", " << int(spec.channels)
-                      << " channels at " << spec.freq << " Hz";
+    if (wave.Channels != 1 || wave.Rate != kRate) {
+        ADD_FAILURE() << "SDL decoded it as " << wave.Channels << " channels at " << wave.Rate
+                      << " Hz";
+        return {};
     }
-    SDL_FreeWAV(buf);
-    return pcm;
+    return wave.Samples;
 }
 
 class ClipFile : public testing::TestWithParam<Clip> {};

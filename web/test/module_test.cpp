@@ -2,15 +2,16 @@
 // (the window's player), for the catalogue's clips and for made-up files of other shapes, and
 // the composer's state as the page's changes drive it.
 
+#include "sdlwave.h"
 #include "web/msadpcm.h"
 
-#include <SDL.h>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,21 +33,6 @@ Bytes ReadFile(const std::string &path)
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-// What the window plays: SDL's decoding, or nothing where SDL refuses the file.
-std::vector<std::int16_t> SdlDecoded(const Bytes &wave)
-{
-    SDL_AudioSpec spec;
-    Uint8 *buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1, &spec,
-                        &buffer, &length))
-        return {};
-    std::vector<std::int16_t> samples(length / 2);
-    std::memcpy(samples.data(), buffer, length);
-    SDL_FreeWAV(buffer);
-    return samples;
-}
-
 void Put16(Bytes &b, unsigned v)
 {
     b.push_back(static_cast<std::uint8_t>(v));
@@ -63,8 +49,32 @@ void PutId(Bytes &b, const char *id)
         b.push_back(static_cast<std::uint8_t>(id[i]));
 }
 
-// An MS ADPCM file of random blocks: any nibble is a valid step, so SDL decodes it all.
-Bytes MadeUpWave(unsigned channels, unsigned blockAlign, std::size_t dataBytes, unsigned seed)
+// A chunk of the given name and body, padded to an even length.
+Bytes Chunk(const char *id, const Bytes &body)
+{
+    Bytes chunk;
+    PutId(chunk, id);
+    Put32(chunk, static_cast<std::uint32_t>(body.size()));
+    chunk.insert(chunk.end(), body.begin(), body.end());
+    if (body.size() % 2)
+        chunk.push_back(0);
+    return chunk;
+}
+
+Bytes Fact(std::uint32_t frames)
+{
+    Bytes body;
+    Put32(body, frames);
+    return Chunk("fact", body);
+}
+
+// Where the RIFF chunk's length says the file ends.
+enum class Riff { AllChunks, EndsAtData };
+
+// An MS ADPCM file of random blocks: any nibble is a valid step, so SDL decodes it all. `before`
+// and `after` are whole chunks laid between the format and the data, and after the data.
+Bytes MadeUpWave(unsigned channels, unsigned blockAlign, std::size_t dataBytes, unsigned seed,
+                 const Bytes &before = {}, const Bytes &after = {}, Riff riff = Riff::AllChunks)
 {
     constexpr std::array<std::array<int, 2>, 7> coeffs{
         {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}}};
@@ -100,30 +110,32 @@ Bytes MadeUpWave(unsigned channels, unsigned blockAlign, std::size_t dataBytes, 
         Put16(fmt, static_cast<unsigned>(pair[1]) & 0xffff);
     }
 
+    Bytes chunks = Chunk("fmt ", fmt);
+    chunks.insert(chunks.end(), before.begin(), before.end());
+    const Bytes dataChunk = Chunk("data", data);
+    chunks.insert(chunks.end(), dataChunk.begin(), dataChunk.end());
+    const std::size_t dataEnd = chunks.size();
+    chunks.insert(chunks.end(), after.begin(), after.end());
     Bytes wave;
     PutId(wave, "RIFF");
-    Put32(wave, static_cast<std::uint32_t>(4 + 8 + fmt.size() + 8 + data.size()));
+    Put32(wave,
+          static_cast<std::uint32_t>(4 + (riff == Riff::EndsAtData ? dataEnd : chunks.size())));
     PutId(wave, "WAVE");
-    PutId(wave, "fmt ");
-    Put32(wave, static_cast<std::uint32_t>(fmt.size()));
-    wave.insert(wave.end(), fmt.begin(), fmt.end());
-    PutId(wave, "data");
-    Put32(wave, static_cast<std::uint32_t>(data.size()));
-    wave.insert(wave.end(), data.begin(), data.end());
-    if (data.size() % 2)
-        wave.push_back(0);
+    wave.insert(wave.end(), chunks.begin(), chunks.end());
     return wave;
 }
 
 void ExpectSameAsSdl(const Bytes &wave)
 {
-    const std::vector<std::int16_t> expected = SdlDecoded(wave);
-    ASSERT_FALSE(expected.empty()) << SDL_GetError();
+    const sdlwave::Wave expected = sdlwave::Decode(wave.data(), wave.size());
+    ASSERT_FALSE(expected.Samples.empty()) << SDL_GetError();
     web::DecodedWave decoded;
     ASSERT_TRUE(web::DecodeMsAdpcm(wave.data(), wave.size(), decoded));
-    ASSERT_EQ(decoded.Samples.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        ASSERT_EQ(decoded.Samples[i], expected[i]) << "sample " << i;
+    EXPECT_EQ(decoded.Channels, expected.Channels);
+    EXPECT_EQ(decoded.Rate, expected.Rate);
+    ASSERT_EQ(decoded.Samples.size(), expected.Samples.size());
+    for (std::size_t i = 0; i < expected.Samples.size(); ++i)
+        ASSERT_EQ(decoded.Samples[i], expected.Samples[i]) << "sample " << i;
 }
 
 TEST(PageClips, EveryClipOfTheCatalogueDecodesAsSdlDecodesIt)
@@ -147,24 +159,44 @@ struct Shape {
     unsigned channels;
     unsigned blockAlign;
     std::size_t dataBytes;
+    Bytes before = {};
+    Bytes after = {};
+    Riff riff = Riff::AllChunks;
 };
+
+void PrintTo(const Shape &s, std::ostream *os)
+{
+    *os << s.name;
+}
 
 class OtherShapes : public testing::TestWithParam<Shape> {};
 
 TEST_P(OtherShapes, DecodeAsSdlDecodesThem)
 {
     const Shape &s = GetParam();
-    ExpectSameAsSdl(MadeUpWave(s.channels, s.blockAlign, s.dataBytes, 16));
+    ExpectSameAsSdl(
+        MadeUpWave(s.channels, s.blockAlign, s.dataBytes, 16, s.before, s.after, s.riff));
 }
 
+// Mono blocks of 256 bytes hold 500 samples, stereo ones of 512 bytes 500 frames. The "fact"
+// lengths end inside a block, never one frame into it, which SDL writes past its buffer.
 INSTANTIATE_TEST_SUITE_P(
     PageWave, OtherShapes,
-    testing::Values(Shape{"WholeBlocks", 1, 256, 256 * 9},
-                    Shape{"ShortLastBlockIsDropped", 1, 256, 256 * 3 + 101},
-                    Shape{"LastBlockJustItsHeader", 1, 256, 256 * 2 + 7},
-                    Shape{"StereoWholeBlocks", 2, 512, 512 * 4},
-                    Shape{"StereoShortLastBlockIsDropped", 2, 512, 512 * 2 + 77},
-                    Shape{"SmallBlocks", 1, 64, 64 * 30 + 20}),
+    testing::Values(
+        Shape{"WholeBlocks", 1, 256, 256 * 9}, Shape{"ShortLastBlock", 1, 256, 256 * 3 + 101},
+        Shape{"LastBlockJustItsHeader", 1, 256, 256 * 2 + 7},
+        Shape{"LastBlockShorterThanItsHeader", 1, 256, 256 * 2 + 5},
+        Shape{"StereoWholeBlocks", 2, 512, 512 * 4},
+        Shape{"StereoShortLastBlock", 2, 512, 512 * 2 + 77},
+        Shape{"SmallBlocks", 1, 64, 64 * 30 + 20},
+        Shape{"FactEndsInsideABlock", 1, 256, 256 * 3 + 101, Fact(500 + 123)},
+        Shape{"FactEndsInsideTheShortLastBlock", 1, 256, 256 * 3 + 101, Fact(1500 + 50)},
+        Shape{"FactLongerThanTheData", 1, 256, 256 * 3 + 101, Fact(1000000)},
+        Shape{"FactAfterTheData", 1, 256, 256 * 3 + 101, {}, Fact(700)},
+        Shape{"OnlyTheFirstFactCounts", 1, 256, 256 * 3 + 101, Fact(900), Fact(300)},
+        Shape{"FactTooShortForALength", 1, 256, 256 * 3 + 101, Chunk("fact", {1, 1}), Fact(300)},
+        Shape{"FactPastTheRiffLength", 1, 256, 256 * 3 + 101, {}, Fact(300), Riff::EndsAtData},
+        Shape{"StereoFactEndsInsideABlock", 2, 512, 512 * 2 + 77, Fact(500 + 201)}),
     [](const testing::TestParamInfo<Shape> &row) { return std::string(row.param.name); });
 
 TEST(PageClips, WhatIsNoMsAdpcmIsRefused)
@@ -184,7 +216,7 @@ TEST(PageClips, WhatIsNoMsAdpcmIsRefused)
         {"predictor past the table", 78, 7, good.size()},
         {"cut inside the format", 0, 'R', 40},
         {"no data chunk", 0, 'R', 70},
-        {"no whole block", 0, 'R', 78 + 255},
+        {"data shorter than a block header", 0, 'R', 78 + 6},
     };
     for (const Case &c : cases) {
         Bytes wave = good;

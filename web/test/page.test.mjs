@@ -279,7 +279,7 @@ describe('preview', () => {
 });
 
 describe('clips', () => {
-  test("every clip's decoded samples equal SDL's, as the window plays them", async () => {
+  test("every clip's decoded samples equal SDL's as the window plays them, last block included", async () => {
     const context = await fresh();
     const page = await openPage(context, site.url);
     const files = await page.evaluate(async () => {
@@ -302,7 +302,13 @@ describe('clips', () => {
       }, clip);
       const sdl = readFileSync(join(out, `${files[clip].split('/').pop()}.s16`));
       if (decoded.channels !== 1 || decoded.rate !== 11025) wrong.push(`${files[clip]}: format`);
-      if (!Buffer.from(decoded.samples, 'base64').equals(sdl)) wrong.push(`${files[clip]}: samples`);
+      const samples = Buffer.from(decoded.samples, 'base64');
+      if (!samples.equals(sdl)) {
+        let same = 0;
+        while (same < samples.length && samples[same] === sdl[same]) same++;
+        wrong.push(`${files[clip]}: ${samples.length / 2} samples, SDL's ${sdl.length / 2}, ` +
+          `the first that differs at ${same >> 1}`);
+      }
     }
     assert.deepEqual(wrong, []);
     await context.close();

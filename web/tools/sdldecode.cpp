@@ -1,8 +1,12 @@
-// Decodes WAVE files with SDL's loader, as the window's player does, and writes each one's
-// 16-bit samples raw, little-endian: "sdldecode OUTDIR FILE..." writes OUTDIR/<name>.s16.
-#include <SDL.h>
+// Decodes WAVE files as the window's player has SDL decode them, and writes each one's 16-bit
+// samples raw, little-endian: "sdldecode OUTDIR FILE..." writes OUTDIR/<name>.s16.
+#include "sdlwave.h"
+
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -11,22 +15,21 @@ int main(int argc, char *argv[])
         return 2;
     }
     for (int i = 2; i < argc; ++i) {
-        SDL_AudioSpec spec;
-        Uint8 *samples = nullptr;
-        Uint32 length = 0;
-        if (!SDL_LoadWAV(argv[i], &spec, &samples, &length) || spec.format != AUDIO_S16LSB) {
-            std::fprintf(stderr, "sdldecode: %s: %s\n", argv[i], SDL_GetError());
+        std::ifstream in(argv[i], std::ios::binary);
+        const std::vector<char> image{std::istreambuf_iterator<char>(in), {}};
+        const sdlwave::Wave wave = sdlwave::Decode(image.data(), image.size());
+        if (!in || wave.Channels == 0) {
+            std::fprintf(stderr, "sdldecode: %s: %s\n", argv[i],
+                         in ? SDL_GetError() : "cannot be read");
             return 1;
         }
         std::string name = argv[i];
         name = name.substr(name.find_last_of('/') + 1);
         const std::string out = std::string(argv[1]) + "/" + name + ".s16";
-        std::FILE *file = std::fopen(out.c_str(), "wb");
-        const bool written = file && std::fwrite(samples, 1, length, file) == length;
-        if (file)
-            std::fclose(file);
-        SDL_FreeWAV(samples);
-        if (!written) {
+        std::ofstream file(out, std::ios::binary);
+        file.write(reinterpret_cast<const char *>(wave.Samples.data()),
+                   static_cast<std::streamsize>(wave.Samples.size() * 2));
+        if (!file.flush()) {
             std::fprintf(stderr, "sdldecode: cannot write %s\n", out.c_str());
             return 1;
         }

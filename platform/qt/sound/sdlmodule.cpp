@@ -2,6 +2,7 @@
 // them through the desktop's sound server, or ALSA where none runs.
 
 #include "platform/qt/sound/module.h"
+#include "platform/qt/sound/wavehints.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -84,9 +85,7 @@ int Start()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Plim-Sms codegenerator");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Sound of the SMS code");
-    // Our clips end in a short block; decode it too, and no further than the stated length.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
-    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+    platform::SetWaveHints();
     SDL_LogSetOutputFunction(Quiet, nullptr);
     if (!StartAudio())
         return 0;
