@@ -1,59 +1,15 @@
 #pragma once
 
-#include <exception>
-#include <memory>
+// The Win32 backend's rules for the application's title and its error messages.
+
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace platform {
-
-class TForm;
 
 // The executable's file name up to its first dot, every character after the first lower-cased.
 std::string TitleFromFileName(std::string_view fileName);
 // A full stop after a last character that comes after "." in character order.
 std::string WithFullStop(std::string text);
-
-// Hands an exception from a handler to the application object (a message box).
-void HandleException(std::exception_ptr error);
-
-// Raises a component's event: runs its handlers and routes anything they throw to the
-// application object, so that nothing unwinds through the system's window procedures.
-template <class Handlers> void Raise(Handlers &&handlers) noexcept
-{
-    try {
-        handlers();
-    } catch (...) {
-        HandleException(std::current_exception());
-    }
-}
-
-// The application object: owns the main window and runs the message loop. An exception that
-// escapes a handler is shown in a message box with the error icon and the loop carries on.
-class TApplication {
-public:
-    TApplication(int &argc, char **argv);
-    ~TApplication();
-    TApplication(const TApplication &) = delete;
-    TApplication &operator=(const TApplication &) = delete;
-
-    void Initialize();
-
-    template <class Form> void CreateForm(Form *&reference)
-    {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        forms.push_back(std::move(form));
-    }
-
-    int Run();
-
-    std::string Title() const { return title; }
-    void ShowException(const std::string &message);
-
-private:
-    std::string title;
-    std::vector<std::unique_ptr<TForm>> forms; // the first is the main window
-};
 
 } // namespace platform
