@@ -12,13 +12,13 @@ constexpr DWORD FormStyle =
 constexpr wchar_t FormClass[] = L"TPlimsmsForm";
 
 // The peer of a component the form paints, or nullptr.
-PaintedPeer *Painted(const TComponent &component)
+PaintedPeer *PaintedPeerOf(const TComponent &component)
 {
     const auto *control = dynamic_cast<const TControl *>(&component);
     return control ? dynamic_cast<PaintedPeer *>(&control->Native()) : nullptr;
 }
 
-WindowedPeer *Windowed(const TComponent *component)
+WindowedPeer *WindowedPeerOf(const TComponent *component)
 {
     const auto *control = dynamic_cast<const TControl *>(component);
     return control ? dynamic_cast<WindowedPeer *>(&control->Native()) : nullptr;
@@ -158,7 +158,7 @@ void TForm::Peer::SetTabOrder(std::initializer_list<TControl *> controls)
 {
     HWND after = HWND_TOP;
     for (TControl *control : controls) {
-        const WindowedPeer *windowed = Windowed(control);
+        const WindowedPeer *windowed = WindowedPeerOf(control);
         if (!windowed)
             continue;
         SetWindowPos(windowed->Handle(), after, 0, 0, 0, 0,
@@ -179,14 +179,14 @@ void TForm::Peer::Show()
 {
     // Every control the first paint shows is created before it.
     for (const auto &component : api.Components())
-        if (const WindowedPeer *windowed = Windowed(component.get()))
+        if (const WindowedPeer *windowed = WindowedPeerOf(component.get()))
             windowed->Handle();
     ShowWindow(handle, SW_SHOWNORMAL);
     UpdateWindow(handle);
     // Nothing has been read from the queue yet, so all is in place before the first input.
     if (!firstPaintDone)
         AfterFirstPaint();
-    if (const WindowedPeer *control = Windowed(api.FindComponent(activeControl)))
+    if (const WindowedPeer *control = WindowedPeerOf(api.FindComponent(activeControl)))
         SetFocus(control->Handle());
 }
 
@@ -205,7 +205,7 @@ PaintedPeer *TForm::Peer::PaintedAt(POINT point) const
     // The last one painted is on top.
     const auto &components = api.Components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        PaintedPeer *painted = Painted(**it);
+        PaintedPeer *painted = PaintedPeerOf(**it);
         if (!painted || !painted->Visible())
             continue;
         const RECT box = painted->BoundsRect();
@@ -226,7 +226,7 @@ void TForm::Peer::Paint()
 void TForm::Peer::PaintControls(HDC dc, const RECT &area)
 {
     for (const auto &component : api.Components()) {
-        PaintedPeer *painted = Painted(*component);
+        PaintedPeer *painted = PaintedPeerOf(*component);
         RECT box = painted ? painted->BoundsRect() : RECT{};
         RECT overlap;
         if (!painted || !painted->Visible() || !IntersectRect(&overlap, &box, &area))
