@@ -66,6 +66,22 @@ foreach(kind picture sound)
          CONTENT "// Made from assets/catalogue.txt when building.\n${catalogue_rows_${kind}}")
 endforeach()
 
+# The media files of one kind ("picture" or "sound") as text, BEFORE PREFIX file AFTER for each:
+# every picture position has an entry in the picture list, one without a picture an empty one
+# (BEFORE AFTER), while a sound position without a clip has none in the clip list.
+function(plimsms_media_files kind before prefix after out)
+    string(TOUPPER ${kind} KIND)
+    set(text "")
+    foreach(entry_file IN LISTS PLIMSMS_${KIND}_FILES)
+        if(NOT entry_file STREQUAL "-")
+            string(APPEND text "${before}${prefix}${entry_file}${after}")
+        elseif(kind STREQUAL "picture")
+            string(APPEND text "${before}${after}")
+        endif()
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # Writes a copy of a stored layout in which each dynamic property "Catalogue" is replaced by what
 # it names: "picture entries" or "sound entries" by a selector's items, "picture files" by a
 # picture list's Items, "picture texts" by its Captions, "clip files" by a clip list's Items.
@@ -82,16 +98,7 @@ function(plimsms_layout_from_catalogue source output)
             string(REPLACE ">" "&gt;" text "${text}")
             string(APPEND items "<item><property name=\"text\"><string>${text}</string></property></item>")
         endforeach()
-        set(files "")
-        foreach(entry_file IN LISTS PLIMSMS_${KIND}_FILES)
-            if(entry_file STREQUAL "-")
-                if(kind STREQUAL "picture")
-                    string(APPEND files "<string></string>")
-                endif()
-            else()
-                string(APPEND files "<string>:/${entry_file}</string>")
-            endif()
-        endforeach()
+        plimsms_media_files(${kind} "<string>" ":/" "</string>" files)
         set(files "<property name=\"Items\"><stringlist notr=\"true\">${files}</stringlist></property>")
         if(kind STREQUAL "picture")
             set(files_name "picture files")

@@ -2,9 +2,12 @@
 // file, UTF-8 at the system boundary, the built-in resources by their layout names, and
 // the system's JPEG decoding of our pictures (and its refusal of a broken one).
 
-#include "platform/win32/application.h"
-#include "platform/win32/media.h"
+#include "platform/application.h"
+#include "platform/jpegimage.h"
+#include "platform/resources.h"
+#include "platform/win32/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -24,7 +27,8 @@ void TitleFromOwnFile()
     // The title comes from the path the system gives for this executable, with its folders.
     int argc = 0;
     char *argv[] = {nullptr};
-    const platform::TApplication application(argc, argv);
+    platform::TApplication application(argc, argv);
+    application.Initialize();
     Check(application.Title() == "backend_test",
           "the title is \"" + application.Title() + "\", from backend_test.exe");
 }
@@ -57,26 +61,31 @@ void ResourcesByLayoutName()
 void PicturesDecoded()
 {
     const platform::TJPEGImage heart(platform::Resource(":/pictures/05-heart.jpg"));
-    const SIZE size = heart.Size();
-    Check(size.cx == 207 && size.cy == 180, "the heart decodes at 207 x 180");
+    const platform::TBitmap &bitmap = heart.Bitmap();
+    Check(bitmap.Width == 207 && bitmap.Height == 180, "the heart decodes at 207 x 180");
+    Check(bitmap.Pixels.size() == 207u * 180u, "with a pixel for each place");
+    Check(std::all_of(bitmap.Pixels.begin(), bitmap.Pixels.end(),
+                      [](std::uint32_t pixel) { return pixel >> 24 == 0xff; }),
+          "every pixel opaque");
     const std::string whole(heart.Data());
-    std::string broken = whole.substr(0, whole.size() / 3);
-    const platform::TJPEGImage cut(broken);
-    bool thrown = false;
-    try {
-        cut.Bitmap();
-    } catch (const platform::TJPEGImage::Error &) {
-        thrown = true;
+    const struct {
+        std::string stream;
+        const char *what;
+    } refused[] = {
+        {whole.substr(0, whole.size() / 3), "a picture cut short"},
+        {"not a picture", "bytes that are no picture"},
+        {"", "no bytes at all"},
+    };
+    for (const auto &row : refused) {
+        const platform::TJPEGImage picture(row.stream);
+        bool thrown = false;
+        try {
+            picture.Bitmap();
+        } catch (const platform::TJPEGImage::Error &) {
+            thrown = true;
+        }
+        Check(thrown, std::string(row.what) + ": refused with an error");
     }
-    Check(thrown, "a picture cut short raises an error");
-    const platform::TJPEGImage none(platform::TBytes("not a picture"));
-    thrown = false;
-    try {
-        none.Bitmap();
-    } catch (const platform::TJPEGImage::Error &) {
-        thrown = true;
-    }
-    Check(thrown, "bytes that are no picture raise an error");
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#include "platform/label.h"
+
+#include "platform/lmdsimplelabel.h"
+#include "platform/win32/control.h"
+#include "platform/win32/form.h"
+#include "platform/win32/lazy.h"
+#include "platform/win32/text.h"
+
+#include <shellapi.h>
+
+namespace platform {
+
+namespace {
+
+// A caption drawn from the top-left of its box, in its font, on whatever lies beneath.
+class LabelPeer : public PaintedPeer {
+public:
+    using PaintedPeer::PaintedPeer;
+
+    std::string Caption() const { return caption; }
+    void SetCaption(std::string_view text)
+    {
+        if (text == caption)
+            return;
+        caption = text;
+        Invalidate();
+    }
+
+    void Paint(HDC dc) override
+    {
+        RECT box = bounds;
+        const std::wstring text = Wide(caption);
+        SetTextColor(dc, colour);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+                  DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
+    }
+
+protected:
+    COLORREF colour = GetSysColor(COLOR_WINDOWTEXT);
+
+private:
+    std::string caption;
+};
+
+// A caption that carries a link, which a click asks the system shell to open. When the shell
+// reports a failure, the link is turned off for the rest of the run and the label disabled,
+// keeping its look, so that later clicks fall through to the form.
+class LinkLabelPeer : public LabelPeer {
+public:
+    using LabelPeer::LabelPeer;
+
+    void SetFontColor(TColor c) { colour = RGB(c.Red, c.Green, c.Blue); }
+    std::string Link() const { return link; }
+    void SetLink(std::string_view target) { link = target; }
+
+    void Open()
+    {
+        if (link.empty() || !Enabled())
+            return;
+        static auto *const shellExecute =
+            Lazy<decltype(ShellExecuteA)>(L"shell32.dll", "ShellExecuteA");
+        const auto result =
+            shellExecute
+                ? reinterpret_cast<INT_PTR>(shellExecute(form.Handle(), nullptr, link.c_str(),
+                                                         nullptr, nullptr, SW_SHOWNORMAL))
+                : 0;
+        if (result <= 32) {
+            link.clear();
+            SetEnabled(false);
+        }
+    }
+
+    void Click() override { Open(); }
+
+private:
+    std::string link;
+};
+
+} // namespace
+
+TLabel::TLabel(TForm &owner)
+    : TLabel(owner, std::make_unique<LabelPeer>(owner))
+{
+}
+
+TLabel::TLabel(TForm &owner, std::unique_ptr<Peer> peer)
+    : TControl(owner, std::move(peer))
+{
+}
+
+std::string TLabel::Caption() const
+{
+    return PeerOf<LabelPeer>(*this).Caption();
+}
+
+void TLabel::SetCaption(std::string_view caption)
+{
+    PeerOf<LabelPeer>(*this).SetCaption(caption);
+}
+
+void TLabel::SetFocusControl(TControl *control)
+{
+    // A painted control without a name of its own is named by the label that stands for it; the
+    // system names its own controls.
+    if (!control)
+        return;
+    if (auto *painted = dynamic_cast<PaintedPeer *>(&control->Native()))
+        painted->SetLabelText(Caption());
+}
+
+TLMDSimpleLabel::TLMDSimpleLabel(TForm &owner)
+    : TLabel(owner, std::make_unique<LinkLabelPeer>(owner))
+{
+}
+
+void TLMDSimpleLabel::SetFontColor(TColor colour)
+{
+    PeerOf<LinkLabelPeer>(*this).SetFontColor(colour);
+}
+
+std::string TLMDSimpleLabel::Link() const
+{
+    return PeerOf<LinkLabelPeer>(*this).Link();
+}
+
+void TLMDSimpleLabel::SetLink(std::string_view target)
+{
+    PeerOf<LinkLabelPeer>(*this).SetLink(target);
+}
+
+void TLMDSimpleLabel::Open()
+{
+    PeerOf<LinkLabelPeer>(*this).Open();
+}
+
+} // namespace platform
