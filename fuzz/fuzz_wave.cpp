@@ -10,14 +10,14 @@
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (plimsms_sound_backend()->Start() < 1)
+    if (plimsms_sound_module()->Start() < 1)
         std::abort(); // nothing would be played: the run would fuzz nothing
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const PlimsmsSoundBackend &backend = *plimsms_sound_backend();
+    const PlimsmsSoundModule &backend = *plimsms_sound_module();
     backend.Play(data, size);
     backend.Stop();
     return 0;

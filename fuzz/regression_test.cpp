@@ -112,14 +112,14 @@ TEST_P(Picture, DecodesOrIsRefused)
 INSTANTIATE_TEST_SUITE_P(Regressions, Picture, testing::ValuesIn(Inputs("jpeg")), TestName);
 
 // The module as the player loads it, started once for the process.
-const PlimsmsSoundBackend &Backend()
+const PlimsmsSoundModule &Backend()
 {
-    static const PlimsmsSoundBackend *backend = [] {
+    static const PlimsmsSoundModule *backend = [] {
         void *module = dlopen(SOUND_MODULE, RTLD_NOW | RTLD_LOCAL);
-        using Entry = const PlimsmsSoundBackend *(*)();
+        using Entry = const PlimsmsSoundModule *(*)();
         const auto entry =
-            module ? reinterpret_cast<Entry>(dlsym(module, PlimsmsSoundBackendEntry)) : nullptr;
-        const PlimsmsSoundBackend *found = entry ? entry() : nullptr;
+            module ? reinterpret_cast<Entry>(dlsym(module, PlimsmsSoundModuleEntry)) : nullptr;
+        const PlimsmsSoundModule *found = entry ? entry() : nullptr;
         return found && found->Start() > 0 ? found : nullptr;
     }();
     if (!backend)
@@ -132,7 +132,7 @@ class Sound : public testing::TestWithParam<std::string> {};
 TEST_P(Sound, PlaysOrIsRefusedAndTheNextClipPlays)
 {
     CapAddressSpace();
-    const PlimsmsSoundBackend &backend = Backend();
+    const PlimsmsSoundModule &backend = Backend();
     const QByteArray bytes = Read(fs::path(REGRESSIONS_DIR) / "wave" / GetParam());
     const long length = backend.Play(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (std::find(RefusedSounds.begin(), RefusedSounds.end(), GetParam()) != RefusedSounds.end()) {

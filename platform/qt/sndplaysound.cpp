@@ -21,13 +21,13 @@ constexpr auto KeepDevice = std::chrono::seconds(3);
 // How long "no device" stands before the sound system is asked again.
 constexpr auto RetryAfter = std::chrono::seconds(1);
 
-const PlimsmsSoundBackend *LoadBackend()
+const PlimsmsSoundModule *LoadModule()
 {
-    using Entry = const PlimsmsSoundBackend *(*)();
-    const auto entry = reinterpret_cast<Entry>(
-        qt::HelperModuleEntry("plimsms-sound.so", PlimsmsSoundBackendEntry));
-    const PlimsmsSoundBackend *backend = entry ? entry() : nullptr;
-    if (!backend || backend->version != PlimsmsSoundBackendVersion)
+    using Entry = const PlimsmsSoundModule *(*)();
+    const auto entry =
+        reinterpret_cast<Entry>(qt::HelperModuleEntry("plimsms-sound.so", PlimsmsSoundModuleEntry));
+    const PlimsmsSoundModule *backend = entry ? entry() : nullptr;
+    if (!backend || backend->version != PlimsmsSoundModuleVersion)
         return nullptr;
     return backend; // stays loaded for the life of the process
 }
@@ -75,7 +75,7 @@ public:
 private:
     void Run()
     {
-        const PlimsmsSoundBackend *backend = LoadBackend();
+        const PlimsmsSoundModule *backend = LoadModule();
         int found = backend ? backend->Start() : 0;
         std::unique_lock lock(mutex);
         devices = found;

@@ -9,8 +9,8 @@
 
 extern "C" {
 
-struct PlimsmsSoundBackend {
-    int version; // PlimsmsSoundBackendVersion
+struct PlimsmsSoundModule {
+    int version; // PlimsmsSoundModuleVersion
 
     // Starts the audio system. Returns the number of output devices: 0 when there is none or
     // the system cannot start, at least 1 when the default device may be used.
@@ -25,8 +25,8 @@ struct PlimsmsSoundBackend {
 };
 
 // The one entry point of the module.
-const PlimsmsSoundBackend *plimsms_sound_backend();
+const PlimsmsSoundModule *plimsms_sound_module();
 }
 
-inline constexpr int PlimsmsSoundBackendVersion = 1;
-inline constexpr const char *PlimsmsSoundBackendEntry = "plimsms_sound_backend";
+inline constexpr int PlimsmsSoundModuleVersion = 1;
+inline constexpr const char *PlimsmsSoundModuleEntry = "plimsms_sound_module";

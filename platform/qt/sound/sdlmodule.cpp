@@ -200,11 +200,11 @@ void Release()
     device = 0;
 }
 
-constexpr PlimsmsSoundBackend Backend{PlimsmsSoundBackendVersion, Start, Play, Stop, Release};
+constexpr PlimsmsSoundModule Backend{PlimsmsSoundModuleVersion, Start, Play, Stop, Release};
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PlimsmsSoundBackend *plimsms_sound_backend()
+extern "C" __attribute__((visibility("default"))) const PlimsmsSoundModule *plimsms_sound_module()
 {
     return &Backend;
 }
