@@ -154,15 +154,10 @@ def load(names, layout, header):
 
 
 def write(path, lines):
-    text = "\n".join(lines)
-    try:
-        with open(path, encoding="UTF-8") as existing:
-            if existing.read() == text:
-                return
-    except FileNotFoundError:
-        pass
+    # Written even when unchanged: Make runs this again at every build while its output is
+    # older than the layout or this script.
     with open(path, "w", encoding="UTF-8") as f:
-        f.write(text)
+        f.write("\n".join(lines))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${PLIMSMS_MINGW_TRIPLET})
 
-# The win32 thread model: the tool needs no threads, and this one links no winpthread DLL.
+# The win32 thread model: neither program makes a C++ thread, and this one links no winpthread DLL.
 set(CMAKE_C_COMPILER ${PLIMSMS_MINGW_TRIPLET}-gcc-win32)
 set(CMAKE_CXX_COMPILER ${PLIMSMS_MINGW_TRIPLET}-g++-win32)
 set(CMAKE_RC_COMPILER ${PLIMSMS_MINGW_TRIPLET}-windres)
