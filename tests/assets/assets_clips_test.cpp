@@ -1,6 +1,6 @@
 // Checks the built-in sound clips: the exact MS ADPCM layout the player
 // expects, and that each one decodes to a sound that is not clipped, starts and
-// ends without a click, and is about as loud as every other clip.
+// ends without a click, and is as loud to the ear as every other clip.
 
 #include "embedded.h"
 #include "sdlwave.h"
@@ -9,8 +9,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ebur128.h>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <iterator>
+#include <numbers>
 #include <ostream>
 #include <set>
 #include <string>
@@ -220,18 +223,59 @@ INSTANTIATE_TEST_SUITE_P(Clips, ClipFile, testing::ValuesIn(kClips), [](const au
     return name;
 });
 
-// Played one after another, no clip may sound much louder than the one before.
+// Loudness as BS.1770 has it (K-weighted, gated), and the true peak between samples, which
+// the player's resampling and the speaker's filter reconstruct.
+struct Loudness {
+    double Lufs;
+    double TruePeakDb;
+};
+
+Loudness measure(const std::vector<std::int16_t> &pcm)
+{
+    ebur128_state *meter = ebur128_init(1, kRate, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+    if (!meter) {
+        ADD_FAILURE() << "libebur128 refused a mono meter at " << kRate << " Hz";
+        return {-999, 999};
+    }
+    double lufs = -999, peak = 0;
+    if (ebur128_add_frames_short(meter, pcm.data(), pcm.size()) != EBUR128_SUCCESS ||
+        ebur128_loudness_global(meter, &lufs) != EBUR128_SUCCESS ||
+        ebur128_true_peak(meter, 0, &peak) != EBUR128_SUCCESS)
+        ADD_FAILURE() << "libebur128 could not measure it";
+    ebur128_destroy(&meter);
+    return {lufs, 20 * std::log10(std::max(peak, 1e-9))};
+}
+
+// The level assets/clips/src/clips.py levels every clip to.
+constexpr double kTargetLufs = -16.0;
+
+// The meter itself, on a sound whose answer is known: a 1 kHz sine at -20 dBFS reads
+// -23.0 LUFS (its mean square is half its peak's squared) and a true peak of -20 dBTP.
+TEST(Clips, MeterReadsAKnownSine)
+{
+    const double amplitude = 32768.0 * std::pow(10.0, -20.0 / 20);
+    std::vector<std::int16_t> sine(kRate * 5);
+    for (std::size_t i = 0; i < sine.size(); ++i)
+        sine[i] = static_cast<std::int16_t>(std::lround(
+            amplitude * std::sin(2 * std::numbers::pi * 1000.0 * double(i) / kRate + 0.3)));
+    const Loudness l = measure(sine);
+    EXPECT_NEAR(l.Lufs, -23.01, 0.1);
+    EXPECT_NEAR(l.TruePeakDb, -20.0, 0.2);
+}
+
+// Played one after another, no clip may sound louder than the one before, and none may
+// overshoot between its samples once the player smooths them.
 TEST(Clips, ShareOneLoudness)
 {
-    double quietest = 0, loudest = -999;
     std::string levels;
     for (const Clip &c : kClips) {
-        const double level = soundingDb(decode(Embedded(clipPath(c))));
-        quietest = std::min(quietest, level);
-        loudest = std::max(loudest, level);
-        levels += std::string(c.file) + " " + std::to_string(level) + " dBFS\n";
+        const Loudness l = measure(decode(Embedded(clipPath(c))));
+        EXPECT_NEAR(l.Lufs, kTargetLufs, 1.0) << c.file;
+        EXPECT_LE(l.TruePeakDb, -1.0) << c.file << " true peak";
+        levels += std::string(c.file) + " " + std::to_string(l.Lufs) + " LUFS, true peak " +
+                  std::to_string(l.TruePeakDb) + " dBTP\n";
     }
-    EXPECT_LE(loudest - quietest, 3.0) << levels;
+    std::cout << levels;
 }
 
 TEST(Clips, AreAllDifferent)

@@ -13,11 +13,13 @@ import sys
 
 import msadpcm
 import formant
+import loudness
 
 WORK_RATE = 22050  # espeak-ng's own rate, so speech is not resampled twice
-LEVEL_DB = -16.0  # every clip's sounding part, so no sound is much louder than another
-SOUNDING_DB = -45.0  # quieter 20 ms windows are pauses, not part of what is heard
-CEILING_DB = -2.0  # peaks are limited here, with room for the coder's overshoot
+TARGET_LUFS = -16.0  # BS.1770 integrated loudness of every clip as decoded: one loudness to the ear
+TOLERANCE_LU = 0.2  # well inside the tests' 1 LU
+TRUE_PEAK_DB = -1.0  # no clip may overshoot this between its samples once decoded
+CEILING_DB = -2.0  # where the limiter starts; lowered for a clip whose decoding overshoots
 START_FADE = 0.02
 END_FADE = 0.1
 TAIL_DB = -40.0  # a recipe must have died away this far before the closing fade
@@ -505,20 +507,6 @@ def slug(name):
     return name.lower().replace(" ", "-")
 
 
-def sounding_level(x):
-    """RMS in dBFS of the 20 ms windows above the sounding floor: the level a listener hears,
-    not lowered by the pauses between words."""
-    w = msadpcm.RATE // 50
-    floor = (10 ** (SOUNDING_DB / 20)) ** 2 * w
-    total = count = 0
-    for at in range(0, len(x) - w + 1, w):
-        e = sum(v * v for v in x[at:at + w])
-        if e > floor:
-            total += e
-            count += w
-    return 10 * math.log10(total / count) if count else -math.inf
-
-
 def running_min(x, reach):
     """Minimum of x over each sample's neighbourhood of reach samples either side."""
     out, q = [0.0] * len(x), collections.deque()
@@ -557,9 +545,8 @@ def limit(x, ceiling):
     return [v * g for v, g in zip(x, gain[:len(x)])]
 
 
-def finish(src, samples, name):
-    """Fits a recipe's sound to the exact sample count, one sounding level and clean ends,
-    as 16-bit samples."""
+def fit(src, samples):
+    """A recipe's sound at the clip's rate and exact sample count, as floats."""
     rate = msadpcm.RATE
     cmd = ["sox", "-R", "-D", "-V1", src, "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-",
            "highpass", 40, "rate", "-v", rate, "pad", 0, samples / rate, "trim", 0, f"{samples}s"]
@@ -570,17 +557,16 @@ def finish(src, samples, name):
         x.byteswap()
     x = x.tolist()
     assert len(x) == samples
-    ceiling = 10 ** (CEILING_DB / 20)
-    gain = 1.0
-    # Limiting lowers the level a little, so a few rounds bring it onto the target.
-    for _ in range(8):
-        y = [v * gain for v in x]
-        if max(map(abs, y)) > ceiling:
-            y = limit(y, ceiling)
-        miss = LEVEL_DB - sounding_level(y)
-        if abs(miss) < 0.05:
-            break
-        gain *= 10 ** (miss / 20)
+    return x
+
+
+def shape(x, gain, ceiling_db, name):
+    """x at this gain, its peaks limited, its ends faded, as 16-bit samples."""
+    rate = msadpcm.RATE
+    ceiling = 10 ** (ceiling_db / 20)
+    y = [v * gain for v in x]
+    if max(map(abs, y)) > ceiling:
+        y = limit(y, ceiling)
     tail = max(map(abs, y[-int(rate * END_FADE):]))
     if 20 * math.log10(tail + 1e-12) > TAIL_DB:
         raise RuntimeError(f"clip {name}: still sounding at {20 * math.log10(tail):.1f} dBFS when it ends")
@@ -590,7 +576,27 @@ def finish(src, samples, name):
         y[i] *= (i / head) ** 3
     for i in range(end):
         y[-1 - i] *= (i / end) ** 3
-    return array.array("h", (max(-32768, min(32767, round(v * 32768))) for v in y))
+    return [max(-32768, min(32767, round(v * 32768))) for v in y]
+
+
+def level(x, name):
+    """Encodes x at the gain that brings its decoding onto the target loudness with its true
+    peak under the limit; returns the file's bytes, the decoded samples and their measure.
+    The measure is taken on the decoding, as the player hears it: the coder's error adds a
+    little loudness and overshoot of its own."""
+    gain, ceiling = 10 ** (-20 / 20) / (max(map(abs, x)) or 1.0), CEILING_DB
+    for _ in range(12):
+        data, decoded = msadpcm.encode(shape(x, gain, ceiling, name))
+        lufs, peak = loudness.measure(decoded, msadpcm.RATE)
+        over = peak - (TRUE_PEAK_DB - 0.2)
+        miss = TARGET_LUFS - lufs
+        if over <= 0 and abs(miss) <= TOLERANCE_LU:
+            return data, decoded, (lufs, peak)
+        if over > 0:
+            ceiling -= over + 0.1
+        gain *= 10 ** (miss / 20)
+    raise RuntimeError(f"clip {name}: cannot reach {TARGET_LUFS} LUFS under {TRUE_PEAK_DB} dBTP "
+                       f"(last {lufs:.2f} LUFS, {peak:.2f} dBTP)")
 
 
 def level_report(pcm):
@@ -611,8 +617,7 @@ def build(tmp, outdir, number):
     folder = os.path.join(tmp, f"{number:02d}")
     os.makedirs(folder, exist_ok=True)
     kit = Kit(folder)
-    pcm = finish(recipe(kit), samples, name)
-    data, decoded = msadpcm.encode(pcm.tolist())
+    data, decoded, (lufs, peak) = level(fit(recipe(kit), samples), name)
     # Decoders round a little differently, so keep a hair below the rails.
     if max(map(abs, decoded)) >= 31800:
         raise RuntimeError(f"clip {number} {name}: decodes too close to full scale")
@@ -623,7 +628,7 @@ def build(tmp, outdir, number):
     with open(target + ".part", "wb") as f:
         f.write(data)
     os.replace(target + ".part", target)
-    return target
+    return f"{target}: {lufs:.2f} LUFS, true peak {peak:.2f} dBTP"
 
 
 def main(argv):
@@ -631,7 +636,7 @@ def main(argv):
     numbers = [int(a) for a in argv[3:]] or [c[0] for c in CLIPS]
     with concurrent.futures.ProcessPoolExecutor(max_workers=min(len(numbers), os.cpu_count() or 1)) as pool:
         for f in [pool.submit(build, tmp, outdir, n) for n in numbers]:
-            f.result()
+            print(f.result())
 
 
 if __name__ == "__main__":
