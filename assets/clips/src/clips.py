@@ -180,33 +180,58 @@ def cents(frm, to):
 # Each returns a file; the driver fits it to the clip's length and level.
 
 
+def aspiration(seconds, loud, formants, seed):
+    """Breath through a shaped mouth, as in "h": noise through the formants of what follows."""
+    n = round(seconds * formant.RATE)
+    amp = formant.line(loud, n)
+    return formant.tract([v * a for v, a in zip(formant.noise(n, seed), amp)], formants, n)
+
+
+def yippee(top, ee_length, seed):
+    """ "Yip-pee!" on a high voice: the tongue gliding from "y" into a short "i", the lips
+    shutting for the "p", their release and a puff of breath, then a long bright "ee"."""
+    yip = 0.2
+    i_formants = [([(0, 300), (0.05, 300), (0.1, 460), (yip - 0.035, 460), (yip, 300)], 90),
+                  ([(0, 2600), (0.05, 2600), (0.1, 2050), (yip - 0.035, 2050), (yip, 1700)], 130),
+                  ([(0, 3300), (0.1, 2900)], 200), ([(0, 4100)], 300)]
+    first = formant.vowel(yip, [(0, top * 0.85), (yip, top)], [(0, 0), (0.02, 0.5), (0.07, 1), (yip - 0.02, 0.9), (yip, 0)],
+                          i_formants, breath=0.03, vibrato=(6, 10), seed=seed)
+    ee_formants = [([(0, 380)], 90), ([(0, 2700)], 140), ([(0, 3350)], 200), ([(0, 4200)], 300)]
+    ee = formant.vowel(ee_length, [(0, top * 1.1), (0.12, top * 1.35), (ee_length * 0.6, top * 1.3), (ee_length, top * 1.05)],
+                       [(0, 0), (0.03, 1), (ee_length * 0.6, 0.9), (ee_length, 0)], ee_formants,
+                       breath=0.04, vibrato=(7, 30), seed=seed + 1)
+    closure = 0.07
+    release = formant.burst(0.015, 1100, 2500, [(0, 1), (0.004, 0.6), (0.015, 0)], seed=seed + 2)
+    puff = aspiration(0.04, [(0, 0.6), (0.04, 0.3)], ee_formants, seed + 3)
+    at = yip + closure
+    return formant.place(at + 0.05 + ee_length, (0, formant.peak(first), 1), (at, formant.peak(release), 0.45),
+                         (at + 0.01, formant.peak(puff), 0.25), (at + 0.045, formant.peak(ee), 1))
+
+
 def yippi(k):
-    # Three cheers, each higher, over a rising sparkle.
-    a = k.say("Yippee!", "en+f4", pitch=80, speed=140)
-    b = k.fx(k.say("Yippee!", "en+f4", pitch=95, speed=140), "pitch", 200)
-    c = k.fx(k.say("Yippee-yay!", "en+f4", pitch=99, speed=130), "pitch", 350)
-    voice = k.verb(k.cat(a, 0.2, b, 0.2, c), 30, 50, 60)
-    bells = [k.fx(k.synth(0.6, "pluck", note(n)), "fade", "q", 0, 0.6, 0.5)
-             for n in ("C6", "E6", "G6", "C7", "E7")]
-    sparkle = k.mix(*[(b, 0.35 * i, 0) for i, b in enumerate(bells)])
-    return k.mix((voice, 0, 0), (sparkle, 0.05, -16), (k.fx(sparkle, "pitch", 1200), 1.4, -20))
+    # Two cheers of "Yip-pee!", the second higher and longer, a small sparkle of bells
+    # well behind them.
+    voice = k.voiced(formant.place(2.4, (0.05, yippee(360, 0.45, 1), 0.9), (1.1, yippee(430, 0.8, 11), 1)))
+    bells = [k.fx(k.synth(0.6, "pluck", note(n)), "fade", "q", 0, 0.6, 0.5) for n in ("C6", "E6", "G6", "C7")]
+    sparkle = k.mix(*[(b, 0.12 * i, 0) for i, b in enumerate(bells)])
+    return k.verb(k.mix((voice, 0, 0), (sparkle, 1.55, -24)), 25, 50, 50)
 
 
-def hum(k, seconds, hz, bends, bright=0):
-    """A closed-mouth hum: a buzz shaped like a nasal murmur, with its pitch line bent."""
-    buzz = k.mix((k.synth(seconds, "sawtooth", hz), 0, 0), (k.synth(seconds, "sawtooth", hz * 1.004), 0, -3))
-    murmur = k.fx(buzz, "lowpass", 700 + bright, "lowpass", 900 + bright, "equalizer", 250, "1.2q", 8,
-                  "equalizer", 2300, "3q", 4, "bend", *bends, "tremolo", 5.5, 6,
-                  "fade", "h", 0.15, seconds, seconds * 0.25)
-    air = k.fx(k.synth(seconds, "pinknoise"), "lowpass", 500, "fade", "h", 0.2, seconds, seconds * 0.3)
-    return k.mix((murmur, 0, 0), (air, 0, -30))
+def nasal(length, pitch, loud, seed, bright=0, vibrato=(5, 12), breath=0.02):
+    """A closed-mouth "m": the voice through the nose, one strong low resonance and only weak,
+    wide ones above it."""
+    formants = [([(0, 260)], 70), ([(0, 1050 + bright)], 260), ([(0, 2250 + bright)], 350), ([(0, 3300)], 500)]
+    return formant.vowel(length, pitch, loud, formants, breath=breath, vibrato=vibrato, seed=seed)
 
 
 def mmmm(k):
-    # "Mmm, mmmm!": tasting something good, the second hum longer and more pleased.
-    first = hum(k, 2.6, 130, [".1,250,.7", ".2,-400,1.3"])
-    second = hum(k, 3.9, 135, [".1,450,1.0", ".5,-200,.4", ".3,-550,1.2"], bright=100)
-    return k.verb(k.cat(first, 0.3, second), 25, 50, 40)
+    # "Mmm... mmmmm!": relishing something good, each hum rising in pleasure and falling
+    # contentedly, the second longer and more pleased; no breath before them.
+    first = nasal(1.6, [(0, 165), (0.6, 215), (1.6, 155)], [(0, 0), (0.12, 1), (1.1, 0.9), (1.6, 0)], 1,
+                  bright=150, vibrato=(5, 15))
+    second = nasal(3.6, [(0, 170), (1.0, 255), (1.8, 245), (3.6, 150)], [(0, 0), (0.15, 1), (2.6, 0.85), (3.6, 0)], 2,
+                   bright=200, vibrato=(5.5, 28))
+    return k.verb(k.voiced(formant.place(5.7, (0.05, first, 0.8), (2.0, second, 1))), 25, 50, 40)
 
 
 def oooh(k):
@@ -259,13 +284,23 @@ def tada(k):
 
 
 def ohh_ahh(k):
-    # A small crowd watching fireworks: "Ohhh..." as it rises, "Ahhh..." as it falls.
-    crowd = []
-    for i, (voice, pitch) in enumerate((("en+f3", 55), ("en+m3", 40), ("en+f4", 70), ("en+m1", 35), ("en+f2", 60))):
-        oh = k.stretch(k.sing("Ohh", voice, pitch=pitch, speed=90), 3.0, "bend", ".2,350,1.2", ".1,-300,1.2")
-        ah = k.stretch(k.sing("Ahh", voice, pitch=pitch, speed=90), 3.4, "bend", ".1,200,.6", ".2,-700,2.2")
-        crowd.append((k.cat(oh, 0.35, ah), 0.09 * i, -3 * (i % 2)))
-    return k.verb(k.mix(*crowd), 50, 50, 70)
+    # A small crowd watching fireworks: a rounded "Ohhh..." (F1 and F2 near 450 and 800 Hz)
+    # rising as the rocket climbs, then an open "Ahhh..." (near 750 and 1200 Hz) falling as
+    # the sparks come down.
+    oh_f, ah_f = (450, 800, 2450, 3300, 4100), (750, 1200, 2600, 3400, 4200)
+    widths = (80, 90, 150, 250, 300)
+    crowd, oh, ah, gap = [], 2.7, 3.1, 0.3
+    for i, (base, scale) in enumerate(((112, 1.0), (135, 1.0), (205, 1.08), (230, 1.1), (255, 1.12))):
+        start = 0.05 + 0.05 * i
+        o = formant.vowel(oh, [(0, base * 0.9), (2.0, base * 1.25), (oh, base * 1.15)],
+                          [(0, 0), (0.3, 1), (oh - 0.4, 0.9), (oh, 0)],
+                          [([(0, f * scale)], w) for f, w in zip(oh_f, widths)], breath=0.05, vibrato=(5, 15), seed=i + 1)
+        a = formant.vowel(ah, [(0, base * 1.2), (0.4, base * 1.25), (ah, base * 0.8)],
+                          [(0, 0), (0.12, 1), (2.0, 0.8), (ah, 0)],
+                          [([(0, f * scale)], w) for f, w in zip(ah_f, widths)], breath=0.05, vibrato=(5, 15), seed=i + 11)
+        gain = 1 - 0.15 * (i % 2)
+        crowd += [(start, formant.peak(o), gain), (start + oh + gap, formant.peak(a), gain)]
+    return k.verb(k.voiced(formant.place(6.6, *crowd)), 50, 50, 70)
 
 
 def heehee(k):
@@ -442,12 +477,29 @@ def grrrr(k):
     return k.verb(k.mix((low, 0, -6), (loud, 1.45, 0), (k.stretch(voice, 1.7), 1.5, -4)), 20, 50, 30)
 
 
+def oops_word(top, seed):
+    """ "Oop": lips rounded from the first instant (no glide from "y"), closing for the "p",
+    whose release bursts; the "s" is added by the caller, as a hiss above 3.5 kHz."""
+    oo = 0.36
+    formants = [([(0, 320), (oo - 0.05, 320), (oo, 240)], 70), ([(0, 800), (oo - 0.05, 820), (oo, 650)], 90),
+                ([(0, 2300), (oo, 2100)], 150), ([(0, 3300)], 250)]
+    vowel = formant.vowel(oo, [(0, top), (0.1, top * 1.15), (oo, top * 0.8)],
+                          [(0, 0), (0.025, 1), (oo - 0.04, 0.9), (oo, 0)], formants, breath=0.03, seed=seed)
+    release = formant.burst(0.02, 1000, 2200, [(0, 1), (0.005, 0.5), (0.02, 0)], seed=seed + 1)
+    return formant.place(oo + 0.1, (0, formant.peak(vowel), 1), (oo + 0.08, formant.peak(release), 0.35))
+
+
+OOPS_S = 0.36 + 0.08 + 0.03  # where the "s" starts after the word's start
+
+
 def oops(k):
-    # "Oops!", a slide whistle falling, then a sheepish little "oops".
-    first = k.say("Oops!", "en+f3", pitch=70, speed=140)
-    slide = k.fx(k.synth(1.1, "sine", "1300:300"), "tremolo", 6, 30, "fade", "h", 0.03, 1.1, 0.2, "gain", -10)
-    second = k.fx(k.stretch(k.say("oops.", "en+f3", pitch=40, speed=110), 1.1), "gain", -3)
-    return k.verb(k.cat(first, 0.15, slide, 0.3, second), 30, 50, 50)
+    # "Oops!", a short slide whistle falling well behind it, then a sheepish, lower "oops".
+    words = [(0.05, 270, 1, 0), (1.75, 200, 5, -4)]
+    voice = k.voiced(formant.place(2.6, *[(at, oops_word(top, seed), 10 ** (db / 20)) for at, top, seed, db in words]))
+    hiss = [(k.fx(k.synth(0.22, "whitenoise"), "sinc", "3500-5400", "fade", "t", 0.04, 0.22, 0.07), at + OOPS_S, db - 14)
+            for at, _, _, db in words]
+    slide = k.fx(k.synth(0.6, "sine", "1200:450"), "tremolo", 6, 30, "fade", "h", 0.03, 0.6, 0.2)
+    return k.verb(k.mix((voice, 0, 0), *hiss, (slide, 0.95, -26)), 30, 50, 50)
 
 
 def boo(k):
@@ -470,10 +522,17 @@ def boo(k):
 
 
 def hmmm(k):
-    # Pondering: a breathy "h" into a long, wandering "hmmm?".
-    h = k.breath(0.25, 1500, -12)
-    m = hum(k, 3.3, 115, [".1,150,.8", ".3,-250,1", ".2,300,.6"])
-    return k.verb(k.mix((h, 0, 0), (m, 0.15, 0)), 25, 50, 40)
+    # Pondering: an audible breath through the nose and mouth ("h"), then a long "mmm" whose
+    # pitch falls in doubt and rises again as a question.
+    murmur = [([(0, 260)], 70), ([(0, 1050)], 260), ([(0, 2250)], 350), ([(0, 3300)], 500)]
+    h = aspiration(0.32, [(0, 0), (0.2, 1), (0.32, 0.6)],
+                   [([(0, 500), (0.32, 300)], 300), ([(0, 1500), (0.32, 1100)], 300), ([(0, 2500)], 400)], 4)
+    m = nasal(3.1, [(0, 135), (0.9, 112), (1.8, 100), (2.6, 122), (3.1, 150)],
+              [(0, 0), (0.1, 0.8), (0.5, 1), (2.6, 0.9), (3.1, 0)], 3, breath=0.03)
+    # The voice starts breathy and clears as the hum settles.
+    onset = aspiration(0.4, [(0, 0.8), (0.4, 0)], murmur, 5)
+    return k.verb(k.voiced(formant.place(3.5, (0.03, formant.peak(h), 0.35), (0.28, formant.peak(m), 1),
+                                          (0.28, formant.peak(onset), 0.15))), 25, 50, 40)
 
 
 # --- driver ----------------------------------------------------------------
