@@ -69,7 +69,9 @@ TEST(FindNames, PositionsNoneAndWhatIsNoName)
         {picture, "", NameStatus::Unknown, 0},
         {picture, " ", NameStatus::Unknown, 0},
         {picture, "-_-", NameStatus::Unknown, 0},
+        {picture, "-0", NameStatus::Unknown, 0}, // not "none" once the hyphen is read as a space
         {picture, "-1", NameStatus::Unknown, 0},
+        {picture, "-9", NameStatus::Unknown, 0},
         {picture, "+5", NameStatus::Unknown, 0},
         {picture, " 5", NameStatus::Unknown, 0},
         {picture, "0x5", NameStatus::Unknown, 0},
@@ -84,6 +86,7 @@ TEST(FindNames, PositionsNoneAndWhatIsNoName)
         {sound, "none", NameStatus::Found, 0},
         {sound, "no sound", NameStatus::Found, 0},
         {sound, "No Sound ", NameStatus::Found, 0},
+        {sound, "-0", NameStatus::Unknown, 0},
         {sound, "K", NameStatus::Unknown, 0},
         {sound, "heart", NameStatus::Unknown, 0},
     };

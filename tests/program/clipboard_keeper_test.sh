@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # With no clipboard manager, a code copied just before the window closes can still be pasted:
 # a helper keeps serving it until another program takes the clipboard, then ends. Where the
-# program did not own the clipboard at its end, nothing stays behind.
+# program did not own the clipboard at its end, nothing stays behind. A double-click on the code
+# copies it and makes it the primary selection, exactly.
 set -u
 program=$1
 closewindow=$2
@@ -38,4 +39,25 @@ close_program
 sleep 0.3
 [[ $(keepers) -eq 0 ]] || fail "a keeper started though nothing was copied"
 [[ $(xclip -o -selection clipboard) == other ]] || fail "the other program's clipboard changed"
-echo "ok: the copied code outlived the window; the keeper ended when the clipboard changed hands"
+
+# A double-click on the code selects all of it, so the code is both the PRIMARY selection (for a
+# middle click) and the clipboard. Read into files, byte for byte: a command substitution would
+# drop a stray NUL or newline.
+start_program "$program"
+xdotool windowfocus --sync "$window" key Down Down Down Down Down Down shift+Tab \
+    Down Down Down Down Down
+xdotool mousemove 412 301 click --repeat 2 --delay 80 1
+printf '(4404C)' >"$work/expected"
+for selection in primary clipboard; do
+    for _ in $(seq 40); do
+        xclip -o -selection "$selection" >"$work/$selection" 2>/dev/null
+        cmp -s "$work/expected" "$work/$selection" && break
+        sleep 0.05
+    done
+    cmp -s "$work/expected" "$work/$selection" ||
+        fail "the $selection selection after a double-click holds $(od -An -c "$work/$selection")"
+done
+close_program
+[[ $status -eq 0 ]] || fail "exit code $status after a double-click"
+echo "ok: the copied code outlived the window; the keeper ended when the clipboard changed hands;" \
+    "a double-click made the code the primary selection and the clipboard"

@@ -30,7 +30,13 @@ for round in $(seq "$closes"); do
     # copy button.
     type_keys $(downs $pictures) -M shift -k Tab -m shift $(downs $sounds) \
         -k Tab -k Tab -k Tab -k Tab -k space
-    code=$(clipboard)
+    # wtype returns once the keys are sent, not once the program has read them: a slow start (a
+    # sanitizer build under load) copies a moment later.
+    for _ in $(seq 100); do
+        code=$(clipboard)
+        [[ $code =~ ^\([0-9A-Za-z]{5}\)$ && $code != "$previous" ]] && break
+        sleep 0.05
+    done
     [[ $code =~ ^\([0-9A-Za-z]{5}\)$ && $code != "$previous" ]] ||
         fail "round $round: the copy gave \"$code\" after \"$previous\""
     case $((round % 3)) in

@@ -8,7 +8,11 @@ work=$(mktemp -d)
 chmod 755 "$work"
 run=$work/run
 mkdir -m 700 "$run"
-chown 65534:65534 "$run"
+# Nobody's own cache: where a package install has left the system font cache stale, fontconfig
+# rebuilds it for the program, and with nowhere to write says so on standard error.
+cache=$work/cache
+mkdir -m 700 "$cache"
+chown 65534:65534 "$run" "$cache"
 pids=()
 cleanup() {
     for pid in $(keepers) "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -31,7 +35,7 @@ program=$tree/plimsms
 as_nobody() {
     local replace= setting
     [[ $1 == exec ]] && replace=exec && shift
-    local env=(PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$run")
+    local env=(PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$run" XDG_CACHE_HOME="$cache")
     [[ -n ${WAYLAND_DISPLAY:-} ]] && env+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK")
     for setting in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
         [[ -n ${!setting:-} ]] && env+=("$setting=${!setting}")
