@@ -38,6 +38,8 @@ for _ in $(seq 200); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
 pactl set-default-sink capture
 
 echo "== sound on a private PulseAudio server ($(pulseaudio --version)), $tries tries each"
+echo "(goal: both under 30 ms; with a device buffer of 256 frames, 23 ms, the Linux player took" \
+    "28.5 ms from Play and 27.1 ms from a stop, the Windows one under wine 12.3 and 1.6 ms)"
 echo "-- Linux player (SDL $(pkg-config --modversion sdl2))"
 "$dir/bench/soundmeter" capture "$tries" "$onset" "$dir/bench/soundprobe" "$clip"
 probe=$windows/bench/win32/soundprobe.exe
