@@ -4,10 +4,11 @@
 
 #include "embedded.h"
 #include "media/lmdwavelist.h"
+#include "platform/qt/sound/deviceperiod.h"
 #include "platform/sound.h"
 #include "sound.h"
 
-#include <map>
+#include <QDir>
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -143,8 +145,8 @@ TEST_F(DiskDriver, AClipThatCannotBePlayedIsSilent)
     const media::TLMDWaveItem empty{platform::TBytes()};
     broken.Play();
     empty.Play();
-    EXPECT_TRUE(
-        platform::sndPlaySound(platform::TBytes("RIFF"), platform::SND_SYNC | platform::SND_MEMORY));
+    EXPECT_TRUE(platform::sndPlaySound(platform::TBytes("RIFF"),
+                                       platform::SND_SYNC | platform::SND_MEMORY));
     std::this_thread::sleep_for(500ms);
     const Samples before = Heard();
     EXPECT_TRUE(Silent(before, 0, before.size())) << "a broken clip was heard";
@@ -169,7 +171,8 @@ TEST_F(DiskDriver, AStopDoesNotWaitForABusyPlayer)
     // Time for the player to take the clip and reach the device; a stop sent before would
     // replace the clip, and the player would never be held.
     std::this_thread::sleep_for(300ms);
-    auto stopped = std::async(std::launch::async, [] { media::TLMDWaveItem(platform::TBytes()).Stop(); });
+    auto stopped =
+        std::async(std::launch::async, [] { media::TLMDWaveItem(platform::TBytes()).Stop(); });
     const bool returned = stopped.wait_for(10s) == std::future_status::ready;
     // Lets the player go: a reader that takes whatever it writes until the process ends.
     std::thread([pipe] {
@@ -196,6 +199,32 @@ TEST(NoDriver, PlayIsSilentAndReturnsAtOnce)
     yippi.Play();
     yippi.Stop();
     EXPECT_TRUE(platform::sndPlaySound({}, platform::SND_MEMORY));
+}
+
+// SDL holds one device buffer and has the sound server hold one more, so a stop or a new clip
+// is heard about two of them later: long ones are heard as a lag, very short ones run dry on a
+// busy machine.
+TEST(DevicePeriod, LastsTenToTwentyMillisecondsAtEveryRate)
+{
+    for (const int rate : {4000, 8000, 11025, 16000, 22050, 44100, 48000, 96000, 192000}) {
+        const unsigned frames = platform::DeviceFrames(rate);
+        const double ms = 1000.0 * frames / rate;
+        EXPECT_EQ(frames & (frames - 1), 0u) << rate << " Hz: " << frames << " frames";
+        EXPECT_GE(ms, 10) << rate << " Hz";
+        EXPECT_LT(ms, 20) << rate << " Hz";
+    }
+}
+
+TEST(DevicePeriod, TwoOfThemLastUnder25MillisecondsAtTheClipsRates)
+{
+    const QStringList clips = QDir(QStringLiteral(":/clips")).entryList(QDir::Files);
+    ASSERT_EQ(clips.size(), 20);
+    for (const QString &name : clips) {
+        const std::vector<std::uint8_t> wave = Embedded("clips/" + name.toStdString());
+        const int rate = sdlwave::Decode(wave.data(), wave.size()).Rate;
+        ASSERT_GT(rate, 0) << name.toStdString();
+        EXPECT_LT(2000.0 * platform::DeviceFrames(rate) / rate, 25) << name.toStdString();
+    }
 }
 
 TEST(Player, RefusesSoundsNamedByFile)

@@ -1,6 +1,7 @@
 // The sound backend on SDL2 audio: decodes WAVE images (Microsoft ADPCM among them) and plays
 // them through the desktop's sound server, or ALSA where none runs.
 
+#include "platform/qt/sound/deviceperiod.h"
 #include "platform/qt/sound/module.h"
 #include "platform/qt/sound/wavehints.h"
 
@@ -14,9 +15,6 @@
 
 namespace {
 
-// Small device buffers: SDL's own choice for our clips is 4096 frames, 0.37 s at 11,025 Hz,
-// which is heard as a lag on every stop and every new clip.
-constexpr Uint16 DeviceFrames = 256;
 // SDL opens a device at whatever rate a clip states and clocks it by that rate: at 1 Hz those
 // frames last minutes, and closing the device for the next clip waits for them. Sound cards play
 // nothing outside this range.
@@ -126,7 +124,9 @@ bool OpenDevice(const SDL_AudioSpec &clip)
     if (WithoutServer() && !StartAudio())
         return false;
     SDL_AudioSpec wanted = clip;
-    wanted.samples = DeviceFrames;
+    // Small device buffers (deviceperiod.h): SDL's own choice for our clips is 4096 frames,
+    // 0.37 s at 11,025 Hz, heard as a lag on every stop and every new clip.
+    wanted.samples = platform::DeviceFrames(clip.freq);
     wanted.callback = nullptr; // sound is queued
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
     if (!device && refused != format && StartAudio()) {
