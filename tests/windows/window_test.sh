@@ -90,6 +90,20 @@ named() {
         fail "no $1 named \"$2\" for readers; they get: $(tr '\t\n' ':;' <"$work/names")"
 }
 
+# The manifest the system reads, the executable's one resource of type 24: wine draws a window
+# that declares no DPI awareness at the display's scale all the same, Windows stretches it.
+windres=$(command -v x86_64-w64-mingw32-windres || command -v i686-w64-mingw32-windres) ||
+    fail "no windres to read the executable's resources"
+"$windres" -J coff -i "$exe" -O rc >"$work/resources.rc" 2>/dev/null ||
+    fail "windres cannot read the executable's resources"
+[[ $(grep -c '^[0-9]* 24 /\* RT_MANIFEST \*/' "$work/resources.rc") == 1 ]] ||
+    fail "the executable holds no manifest, or more than one"
+for declared in '>PerMonitorV2' '>true/pm<' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' \
+    '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}'; do
+    grep -qF -- "$declared" "$work/resources.rc" || fail "the manifest does not declare $declared"
+done
+echo "manifest: per-monitor (v2) DPI awareness, Windows 7 to 11"
+
 start
 [[ $WIDTH == 405 && $HEIGHT == 145 ]] || fail "client area ${WIDTH}x${HEIGHT}, not 405x145"
 echo "window: \"Plim-Sms codegenerator\", client area ${WIDTH}x${HEIGHT}"
