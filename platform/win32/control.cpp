@@ -138,10 +138,15 @@ void PaintedPeer::SetBounds(int left, int top, int width, int height)
 {
     Invalidate();
     Peer::SetBounds(left, top, width, height);
+    Moved();
+    Invalidate();
+}
+
+void PaintedPeer::Moved()
+{
     if (nameWindow)
         MoveWindow(nameWindow, bounds.left, bounds.top, bounds.right - bounds.left,
                    bounds.bottom - bounds.top, FALSE);
-    Invalidate();
 }
 
 void PaintedPeer::Rescale()

@@ -102,6 +102,8 @@ public:
 
 protected:
     void Invalidate();
+    // The bounds were changed here: the name window follows them.
+    void Moved();
 
 private:
     void Named();

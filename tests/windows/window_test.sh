@@ -178,6 +178,13 @@ caption_ink() {
         -trim -format '%w %h' info:
 }
 read -r ink_width ink_height < <(caption_ink "$work/window.png" 96)
+# The credit "Pictures made by Varrow" (at 68,127, 117 wide in the layout, measured in the
+# designer's font) drawn whole: its ink does not stop at the layout's box, cut there.
+read -r credit_width credit_left < <(convert "$work/window.png" -crop 180x15+68+127 +repage \
+    -colorspace gray -threshold 50% -trim -format '%w %X' info:)
+credit_right=$((68 + credit_left + credit_width))
+((credit_right != 68 + 117)) || fail "the credit is cut at its layout box's edge, x $credit_right"
+echo "credit: drawn whole, its ink ends at x $credit_right"
 
 # The system's player takes its time over the first sound under wine (its drivers load then), so
 # Play is given four seconds before the click; after the click, nothing more may be heard.
