@@ -234,6 +234,31 @@ after=$(python3 "$here/level.py" "$work/off.raw" 11025 "$(python3 -c "print($(st
 [[ $after == 0.00 ]] ||
     fail "after a failed open, a click on the link did not stop the sound (${after} s more)"
 echo "link without a handler: turned off, the next click reaches the background"
+# The code field's caret blinks at the program's own rate, 530 ms on and off, not the system's
+# 500 ms: the mean time between changes of the field's pixels over ten seconds (what a screenshot
+# costs spreads the single times, not their mean).
+click 137 86 # the code field
+sleep 1
+blink=$(python3 - "$X" "$Y" <<'EOF'
+import hashlib, subprocess, sys, time
+x, y = int(sys.argv[1]), int(sys.argv[2])
+last, changes = None, []
+end = time.monotonic() + 10.5
+while time.monotonic() < end:
+    shot = subprocess.run(["import", "-window", "root", "-crop", f"100x29+{x + 87}+{y + 72}",
+                           "rgb:-"], capture_output=True).stdout
+    now = time.monotonic()
+    digest = hashlib.md5(shot).digest()
+    if last is not None and digest != last:
+        changes.append(now)
+    last = digest
+if len(changes) < 8:
+    sys.exit("the caret did not blink")
+print(round((changes[-1] - changes[0]) * 1000 / (len(changes) - 1)))
+EOF
+) || fail "the code field's caret: $blink"
+((blink >= 515 && blink <= 545)) || fail "the code field's caret blinks every $blink ms, not 530"
+echo "caret: blinks every $blink ms"
 keys alt+F4
 timeout 20 tail --pid="$app" -f /dev/null || fail "the program did not end on Alt+F4"
 
