@@ -4,12 +4,16 @@
 #include "platform/bitbtn.h"
 #include "platform/glyphkey.h"
 #include "platform/resources.h"
+#include "platform/stretch.h"
 #include "platform/win32/control.h"
+#include "platform/win32/form.h"
 #include "platform/win32/text.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -52,14 +56,23 @@ public:
 
     void SetAccessibleName(std::string_view name) override { SetCaption(name); }
     void SetGlyph(std::string_view resource);
+    void Rescale() override
+    {
+        ButtonPeer::Rescale();
+        if (!glyphResource.empty())
+            SetGlyph(std::string(glyphResource));
+    }
 
 private:
+    std::string glyphResource;
     HBITMAP glyph = nullptr;
 };
 
 void BitBtnPeer::SetGlyph(std::string_view resource)
 {
-    // The resource is a BMP file; its bottom-left pixel's colour becomes the button face.
+    // The resource is a BMP file; its bottom-left pixel's colour becomes the button face. It is
+    // drawn at the display's scale by the preview's rule, its pixels kept sharp.
+    glyphResource = resource;
     const TBytes file = Resource(resource);
     if (file.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER))
         return;
@@ -67,26 +80,38 @@ void BitBtnPeer::SetGlyph(std::string_view resource)
     std::memcpy(&header, file.data(), sizeof header);
     const auto *info = reinterpret_cast<const BITMAPINFO *>(file.data() + sizeof header);
     const int width = info->bmiHeader.biWidth, height = std::abs(info->bmiHeader.biHeight);
-    if (header.bfOffBits >= file.size())
+    if (header.bfOffBits >= file.size() || width <= 0 || height <= 0)
         return;
     BITMAPINFO target{};
     target.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void *bits = nullptr;
-    const HDC screen = GetDC(nullptr);
-    HBITMAP picture = CreateDIBSection(screen, &target, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ReleaseDC(nullptr, screen);
-    if (!picture)
-        return;
-    SetDIBits(nullptr, picture, 0, static_cast<UINT>(height), file.data() + header.bfOffBits, info,
-              DIB_RGB_COLORS);
-    auto *pixels = static_cast<std::uint32_t *>(bits);
-    const std::uint32_t transparent = GlyphKeyColour(pixels, width, height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    {
+        // The file's rows, whatever their depth, as 32-bit pixels top down.
+        void *bits = nullptr;
+        HBITMAP decoded = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (!decoded)
+            return;
+        SetDIBits(nullptr, decoded, 0, static_cast<UINT>(height), file.data() + header.bfOffBits,
+                  info, DIB_RGB_COLORS);
+        std::memcpy(pixels.data(), bits, pixels.size() * sizeof(std::uint32_t));
+        DeleteObject(decoded);
+    }
+    const std::uint32_t transparent = GlyphKeyColour(pixels.data(), width, height);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const std::uint32_t faceBgr =
         (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
-    for (int i = 0; i < width * height; ++i)
-        if (IsGlyphBackground(pixels[i], transparent))
-            pixels[i] = faceBgr;
+    for (std::uint32_t &pixel : pixels)
+        if (IsGlyphBackground(pixel, transparent))
+            pixel = faceBgr;
+    const int shownWidth = form.Scaled(width), shownHeight = form.Scaled(height);
+    target.bmiHeader.biWidth = shownWidth;
+    target.bmiHeader.biHeight = -shownHeight;
+    void *bits = nullptr;
+    HBITMAP picture = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!picture)
+        return;
+    StretchNearest(pixels.data(), width, height, static_cast<std::uint32_t *>(bits), shownWidth,
+                   shownHeight);
     if (glyph)
         DeleteObject(glyph);
     glyph = picture;

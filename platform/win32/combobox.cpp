@@ -40,9 +40,11 @@ public:
 protected:
     int WindowHeight(int height) const override;
     void HandleCreated() override;
+    void FontChanged() override;
 
 private:
     void FillList();
+    void SetDroppedWidth();
     void Changed() { Raise(api.Change, &api); }
 
     TComboBox &api;
@@ -70,6 +72,15 @@ void ComboBoxPeer::HandleCreated()
                WindowHeight(bounds.bottom - bounds.top), TRUE);
 }
 
+void ComboBoxPeer::FontChanged()
+{
+    const auto made = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
+    if (made > 0)
+        row = made;
+    if (listed > 0)
+        SetDroppedWidth();
+}
+
 void ComboBoxPeer::FillList()
 {
     if (listed == entries.size())
@@ -77,6 +88,11 @@ void ComboBoxPeer::FillList()
     SendMessageW(Handle(), CB_INITSTORAGE, entries.size() - listed, 0);
     for (; listed < entries.size(); ++listed)
         SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries[listed].c_str()));
+    SetDroppedWidth();
+}
+
+void ComboBoxPeer::SetDroppedWidth()
+{
     // Wide enough for the longest entry, and never narrower than the field.
     const HDC dc = GetDC(Handle());
     const HGDIOBJ old = SelectObject(dc, Font());

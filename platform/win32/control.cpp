@@ -12,9 +12,9 @@ HINSTANCE Instance()
     return GetModuleHandleW(nullptr);
 }
 
-HFONT CreateDesignFont(const TFontSpec &spec)
+HFONT CreateDesignFont(const TFontSpec &spec, int dpi)
 {
-    return CreateFontW(-MulDiv(spec.PointSize, 96, 72), 0, 0, 0, FW_NORMAL, FALSE,
+    return CreateFontW(-MulDiv(spec.PointSize, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE,
                        spec.Underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                        Wide(spec.Name).c_str());
@@ -94,7 +94,24 @@ void TControl::SetAccessibleDescription(std::string_view)
 
 void TControl::Peer::SetBounds(int left, int top, int width, int height)
 {
-    bounds = {left, top, left + width, top + height};
+    // Each edge scaled, so that neighbours that meet in the layout still meet.
+    designed = {left, top, left + width, top + height};
+    bounds = {form.Scaled(left), form.Scaled(top), form.Scaled(left + width),
+              form.Scaled(top + height)};
+}
+
+void TControl::Peer::SetFont(const TFontSpec &spec)
+{
+    fontSpec = spec;
+    font.reset(CreateDesignFont(spec, form.Dpi()));
+}
+
+void TControl::Peer::Rescale()
+{
+    SetBounds(designed.left, designed.top, designed.right - designed.left,
+              designed.bottom - designed.top);
+    if (fontSpec)
+        SetFont(*fontSpec);
 }
 
 HFONT TControl::Peer::Font() const
@@ -121,8 +138,20 @@ void PaintedPeer::SetBounds(int left, int top, int width, int height)
 {
     Invalidate();
     Peer::SetBounds(left, top, width, height);
+    Moved();
+    Invalidate();
+}
+
+void PaintedPeer::Moved()
+{
     if (nameWindow)
-        MoveWindow(nameWindow, left, top, width, height, FALSE);
+        MoveWindow(nameWindow, bounds.left, bounds.top, bounds.right - bounds.left,
+                   bounds.bottom - bounds.top, FALSE);
+}
+
+void PaintedPeer::Rescale()
+{
+    Peer::Rescale();
     Invalidate();
 }
 
@@ -276,7 +305,18 @@ void WindowedPeer::SetBounds(int left, int top, int width, int height)
 {
     Peer::SetBounds(left, top, width, height);
     if (handle)
-        MoveWindow(handle, left, top, width, WindowHeight(height), TRUE);
+        MoveWindow(handle, bounds.left, bounds.top, bounds.right - bounds.left,
+                   WindowHeight(bounds.bottom - bounds.top), TRUE);
+}
+
+void WindowedPeer::Rescale()
+{
+    // The font first: a window's own height may follow it.
+    Peer::Rescale();
+    FontChanged();
+    if (handle)
+        MoveWindow(handle, bounds.left, bounds.top, bounds.right - bounds.left,
+                   WindowHeight(bounds.bottom - bounds.top), TRUE);
 }
 
 void WindowedPeer::SetVisible(bool shown)

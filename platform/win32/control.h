@@ -8,6 +8,7 @@
 #include "platform/form.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <windows.h>
@@ -16,8 +17,9 @@ namespace platform {
 
 HINSTANCE Instance();
 
-// The layout's sizes are in points at 96 pixels per inch, as it was designed.
-HFONT CreateDesignFont(const TFontSpec &spec);
+// The layout's sizes are in points at 96 pixels per inch, as it was designed; the font is made
+// for the display's `dpi`.
+HFONT CreateDesignFont(const TFontSpec &spec, int dpi);
 
 struct FontDeleter {
     void operator()(HFONT font) const { DeleteObject(font); }
@@ -39,13 +41,15 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
     virtual void SetVisible(bool shown) { visible = shown; }
     virtual void SetEnabled(bool on) { enabled = on; }
-    virtual void SetFont(const TFontSpec &spec) { font.reset(CreateDesignFont(spec)); }
+    virtual void SetFont(const TFontSpec &spec);
     virtual void SetCursor(TCursor) {}
     virtual void SetHint(std::string_view) {}
     // The system's controls take their names from their own text.
     virtual void SetAccessibleName(std::string_view) {}
     // Called once, right after the form's first paint and before it handles any input.
     virtual void AfterFirstPaint() {}
+    // The form's display scale changed: bounds and font again at the new one.
+    virtual void Rescale();
 
     RECT BoundsRect() const { return bounds; }
     bool Visible() const { return visible; }
@@ -55,11 +59,13 @@ public:
 
 protected:
     TForm::Peer &form;
-    RECT bounds{};
+    RECT bounds{}; // in the display's pixels
 
 private:
+    RECT designed{}; // as the layout gives it
     bool visible = true;
     bool enabled = true;
+    std::optional<TFontSpec> fontSpec;
     FontHandle font;
 };
 
@@ -82,6 +88,7 @@ public:
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void SetFont(const TFontSpec &spec) override;
+    void Rescale() override;
     void SetCursor(TCursor shape) override { cursor = shape; }
     TCursor Cursor() const { return cursor; }
     // The name readers give the control; without one, the text of its label.
@@ -95,6 +102,8 @@ public:
 
 protected:
     void Invalidate();
+    // The bounds were changed here: the name window follows them.
+    void Moved();
 
 private:
     void Named();
@@ -118,6 +127,7 @@ public:
     void SetEnabled(bool enabled) override;
     void SetFont(const TFontSpec &spec) override;
     void SetHint(std::string_view hint) override;
+    void Rescale() override;
 
     // The window, created on the first call.
     HWND Handle() const;
@@ -133,6 +143,8 @@ protected:
     virtual int WindowHeight(int height) const { return height; }
     // Called once the window has been created, with its font.
     virtual void HandleCreated() {}
+    // Called when the display scale gave the window a new font, before it is placed again.
+    virtual void FontChanged() {}
     // Called for every message of the control's window once it has been subclassed.
     virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);

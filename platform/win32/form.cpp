@@ -10,6 +10,24 @@ namespace {
 constexpr DWORD FormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr wchar_t FormClass[] = L"TPlimsmsForm";
+constexpr UINT DpiChangedMessage = 0x02E0; // WM_DPICHANGED, Windows 8.1 on
+
+// The pixels per inch of the display the window is on. GetDpiForWindow is Windows 10's (1607
+// on); before it, the system's one scale.
+int WindowDpi(HWND window)
+{
+    using GetDpiForWindowFunction = UINT WINAPI(HWND);
+    static auto *const forWindow =
+        reinterpret_cast<GetDpiForWindowFunction *>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (forWindow)
+        if (const UINT dpi = forWindow(window); dpi > 0)
+            return static_cast<int>(dpi);
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
 
 // The peer of a component the form paints, or nullptr.
 PaintedPeer *PaintedPeerOf(const TComponent &component)
@@ -115,6 +133,8 @@ TForm::Peer::Peer(TForm &form)
     (void)registered;
     handle = CreateWindowExW(0, FormClass, L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
+    if (handle)
+        dpi = WindowDpi(handle);
 }
 
 TForm::Peer::~Peer()
@@ -129,6 +149,12 @@ TForm::Peer::~Peer()
 void TForm::Peer::SetCaption(std::string_view caption)
 {
     SetWindowTextW(handle, Wide(caption).c_str());
+}
+
+void TForm::Peer::SetFont(const TFontSpec &spec)
+{
+    fontSpec = spec;
+    font.reset(CreateDesignFont(spec, dpi));
 }
 
 void TForm::Peer::SetClientSize(int width, int height)
@@ -172,12 +198,38 @@ void TForm::Peer::SetTabOrder(std::initializer_list<TControl *> controls)
     }
 }
 
+RECT TForm::Peer::Frame() const
+{
+    RECT frame{0, 0, Scaled(clientWidth), Scaled(clientHeight)};
+    using AdjustForDpiFunction = BOOL WINAPI(RECT *, DWORD, BOOL, DWORD, UINT);
+    static auto *const adjustForDpi =
+        reinterpret_cast<AdjustForDpiFunction *>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (!adjustForDpi || !adjustForDpi(&frame, FormStyle, FALSE, 0, static_cast<UINT>(dpi)))
+        AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
+    return frame;
+}
+
 void TForm::Peer::Place()
 {
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
+    const RECT frame = Frame();
     SetWindowPos(handle, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Peer::DpiChanged(int newDpi, const RECT &suggested)
+{
+    // Everything again at the new scale, the frame where the system suggests, its size ours.
+    dpi = newDpi;
+    if (fontSpec)
+        SetFont(*fontSpec);
+    for (const auto &component : api.Components())
+        if (const auto *control = dynamic_cast<const TControl *>(component.get()))
+            control->Native().Rescale();
+    const RECT frame = Frame();
+    SetWindowPos(handle, nullptr, suggested.left, suggested.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TForm::Peer::Show()
@@ -290,6 +342,9 @@ LRESULT TForm::Peer::Message(UINT message, WPARAM wParam, LPARAM lParam)
         if (Activated(wParam))
             return 0;
         break;
+    case DpiChangedMessage:
+        DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

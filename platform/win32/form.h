@@ -23,12 +23,16 @@ public:
 
     HWND Handle() const { return handle; }
     HFONT Font() const { return font ? font.get() : stockFont; }
+    // The display's pixels per inch where the window is, and a length of the layout (designed
+    // at 96) in them.
+    int Dpi() const { return dpi; }
+    int Scaled(int length) const { return MulDiv(length, dpi, 96); }
 
     void SetCaption(std::string_view caption);
     void SetClientSize(int width, int height);
     void SetLeft(int x) { left = x; }
     void SetTop(int y) { top = y; }
-    void SetFont(const TFontSpec &spec) { font.reset(CreateDesignFont(spec)); }
+    void SetFont(const TFontSpec &spec);
     // The title bar's icons, the executable's own.
     void SetIconFiles();
     void SetActiveControl(std::string_view name) { activeControl = name; }
@@ -59,6 +63,8 @@ private:
     void AfterFirstPaint();
     void SetIcons();
     void CreateToolTips();
+    void DpiChanged(int newDpi, const RECT &suggested);
+    RECT Frame() const;
 
     TForm &api;
     HWND handle = nullptr;
@@ -66,7 +72,9 @@ private:
     bool toolTipsTried = false;
     std::vector<std::pair<HWND, std::wstring>> hints; // until the tooltip is made
     HFONT stockFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    FontHandle font; // the layout's
+    std::optional<TFontSpec> fontSpec; // the layout's
+    FontHandle font;
+    int dpi = 96;
     HICON icons[2] = {};
     bool iconsWanted = false; // set once the window has been painted
     bool firstPaintDone = false;

@@ -23,7 +23,17 @@ public:
         if (text == caption)
             return;
         caption = text;
-        Invalidate();
+        Fit();
+    }
+    void SetBounds(int left, int top, int width, int height) override
+    {
+        PaintedPeer::SetBounds(left, top, width, height);
+        Fit();
+    }
+    void SetFont(const TFontSpec &spec) override
+    {
+        PaintedPeer::SetFont(spec);
+        Fit();
     }
 
     void Paint(HDC dc) override
@@ -39,6 +49,23 @@ protected:
     COLORREF colour = GetSysColor(COLOR_WINDOWTEXT);
 
 private:
+    // As wide as the caption in the font it is drawn in: the layout's widths were measured in
+    // the designer's font, which the system may replace with a wider one.
+    void Fit()
+    {
+        Invalidate();
+        const std::wstring text = Wide(caption);
+        const HDC dc = GetDC(nullptr);
+        const HGDIOBJ old = SelectObject(dc, Font());
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        bounds.right = bounds.left + size.cx;
+        Moved();
+        Invalidate();
+    }
+
     std::string caption;
 };
 

@@ -97,10 +97,16 @@ void EditPeer::CopyToClipboard()
 LRESULT EditPeer::Message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: {
+        // The field makes its caret here, with the system's blink time: ours is set after.
+        const LRESULT result = Default(message, wParam, lParam);
         blinkChanged = true;
         SetCaretBlinkTime(CaretBlinkMs);
-        break;
+        // A caret shown again takes up the new time; one already blinking keeps its timer.
+        HideCaret(Handle());
+        ShowCaret(Handle());
+        return result;
+    }
     case WM_KILLFOCUS:
     case WM_DESTROY:
         RestoreBlinkTime();
