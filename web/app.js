@@ -351,7 +351,8 @@ copy.addEventListener('click', copyCode);
 code.addEventListener('dblclick', copyCode);
 
 // Send opens the messaging app with the code as the message; Share hands the code and a link to
-// its pair to whatever app the person picks. Neither is shown where the browser cannot.
+// its pair to whatever app the person picks. Neither is shown where the browser cannot. No
+// browser says whether it can open an sms: address; a touch screen is taken for a phone's.
 send.hidden = !matchMedia('(pointer: coarse)').matches;
 send.addEventListener('click', () => {
   window.open(text(core._plimsms_send_address()), '_self');
@@ -361,7 +362,7 @@ const shareData = () => {
   link.hash = text(core._plimsms_fragment());
   return { text: text(core._plimsms_code()), url: link.href };
 };
-share.hidden = !(navigator.share && (navigator.canShare?.({ text: '(4404C)', url: location.href }) ?? true));
+share.hidden = !(navigator.share && (navigator.canShare?.({ url: location.href }) ?? true));
 share.addEventListener('click', () => {
   navigator.share(shareData()).catch(() => {}); // a share the person cancels is no fault
 });
