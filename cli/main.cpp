@@ -107,38 +107,11 @@ int Compose(std::string_view pictureName, std::string_view soundName)
 
 int Check(std::string_view text)
 {
-    const code::CodeReading reading = code::ReadCode(text);
-    switch (reading.Status) {
-    case code::CodeStatus::BadShape:
-        throw UsageError{Quoted(text) + " is not a code: a code looks like (4404C)"};
-    case code::CodeStatus::UnknownPicture:
-        throw UsageError{Quoted(text) + " is not a code: no picture has the code " +
-                         Quoted(text.substr(1, 2))};
-    case code::CodeStatus::UnknownSound:
-        throw UsageError{Quoted(text) + " is not a code: no sound has the code " +
-                         Quoted(text.substr(4, 1))};
-    case code::CodeStatus::Agrees:
-    case code::CodeStatus::Disagrees:
-        break;
-    }
-
-    const std::string_view picture =
-        code::PictureTable()[static_cast<std::size_t>(reading.Picture)].Text;
-    const std::string_view sound =
-        code::ShownText(code::SoundTable()[static_cast<std::size_t>(reading.Sound)].Text);
-    std::string out = std::string(picture) + ", " + std::string(sound) + "\n";
-    out += "check character ";
-    out += reading.Check;
-    if (reading.Status == code::CodeStatus::Agrees) {
-        out += " agrees\n";
-        Print(out);
-        return 0;
-    }
-    out += " disagrees: expected ";
-    out += reading.Expected;
-    out += "\n";
-    Print(out);
-    return 1;
+    const code::CheckReport report = code::CheckCode(text);
+    if (report.Names.empty())
+        throw UsageError{report.Verdict};
+    Print(report.Names + "\n" + report.Verdict + "\n");
+    return report.Reading.Status == code::CodeStatus::Agrees ? 0 : 1;
 }
 
 int List()

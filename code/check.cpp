@@ -1,5 +1,6 @@
 #include "code/check.h"
 
+#include "code/names.h"
 #include "code/smscode.h"
 #include "code/tables.h"
 
@@ -60,6 +61,81 @@ CodeReading ReadCode(std::string_view text)
     reading.Expected = composed[composed.size() - 2];
     reading.Status = composed == text ? CodeStatus::Agrees : CodeStatus::Disagrees;
     return reading;
+}
+
+namespace {
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+} // namespace
+
+CheckReport CheckCode(std::string_view text)
+{
+    CheckReport report{ReadCode(text), {}, {}};
+    const CodeReading &reading = report.Reading;
+    switch (reading.Status) {
+    case CodeStatus::BadShape:
+        report.Verdict = Quoted(text) + " is not a code: a code looks like (4404C)";
+        return report;
+    case CodeStatus::UnknownPicture:
+        report.Verdict =
+            Quoted(text) + " is not a code: no picture has the code " + Quoted(text.substr(1, 2));
+        return report;
+    case CodeStatus::UnknownSound:
+        report.Verdict =
+            Quoted(text) + " is not a code: no sound has the code " + Quoted(text.substr(4, 1));
+        return report;
+    case CodeStatus::Agrees:
+    case CodeStatus::Disagrees:
+        break;
+    }
+    report.Names =
+        std::string(PictureTable()[static_cast<std::size_t>(reading.Picture)].Text) + ", " +
+        std::string(ShownText(SoundTable()[static_cast<std::size_t>(reading.Sound)].Text));
+    report.Verdict = std::string("check character ") + reading.Check;
+    if (reading.Status == CodeStatus::Agrees)
+        report.Verdict += " agrees";
+    else
+        report.Verdict += std::string(" disagrees: expected ") + reading.Expected;
+    return report;
+}
+
+std::string CheckReport::Line() const
+{
+    return Names.empty() ? Verdict : Names + ", " + Verdict;
+}
+
+CheckReport CheckTypedCode(std::string_view text)
+{
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    // Only a text with neither bracket gets them: "(4404C" stays no code.
+    if (!text.empty() && text.front() != '(' && text.back() != ')')
+        return CheckCode("(" + std::string(text) + ")");
+    return CheckCode(text);
+}
+
+std::string SmsAddress(std::string_view code)
+{
+    constexpr char Hex[] = "0123456789ABCDEF";
+    std::string address = "sms:?body=";
+    for (const char c : code) {
+        if (IsCodeCharacter(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            address += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            address += '%';
+            address += Hex[byte >> 4];
+            address += Hex[byte & 15];
+        }
+    }
+    return address;
 }
 
 } // namespace code

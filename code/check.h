@@ -29,4 +29,23 @@ struct CodeReading {
 // and "c" and "C" are different check characters.
 CodeReading ReadCode(std::string_view text);
 
+// What plimsms-code --check says of a text, for every front end that reads a code back.
+struct CheckReport {
+    CodeReading Reading;
+    std::string Names;   // "Heart, Tada" for a code (Agrees or Disagrees), otherwise empty
+    std::string Verdict; // "check character C agrees", "check character D disagrees: expected
+                         // C", or why the text is no code: "\"x\" is not a code: ..."
+    // The report as one line: the names and the verdict, or the reason alone.
+    std::string Line() const;
+};
+CheckReport CheckCode(std::string_view text);
+
+// A code as a person pastes it out of a message: spaces around it are dropped and left-out
+// brackets put back, then it is read as CheckCode reads it.
+CheckReport CheckTypedCode(std::string_view text);
+
+// The code as an sms: address's body (RFC 5724): every byte but letters, digits and "-._~"
+// percent-encoded, so that the brackets reach the message unchanged.
+std::string SmsAddress(std::string_view code);
+
 } // namespace code

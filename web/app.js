@@ -8,6 +8,9 @@ const soundSelector = $('sound');
 const play = $('play');
 const code = $('code');
 const copy = $('copy');
+const send = $('send');
+const share = $('share');
+const reading = $('reading');
 const preview = $('preview');
 const canvas = $('image');
 const noPicture = $('nopicture');
@@ -217,22 +220,78 @@ async function playClip(clip) {
 
 // The handlers ---------------------------------------------------------------------------------
 
-pictureSelector.addEventListener('change', () => {
-  const p = position(pictureSelector);
+function choosePicture(p) {
   showPicture(p);
-  showCode(core._plimsms_picture_change(p));
-});
+  return core._plimsms_picture_change(p);
+}
 
-soundSelector.addEventListener('change', () => {
-  const shown = core._plimsms_sound_change(position(soundSelector));
+function chooseSound(s) {
+  const shown = core._plimsms_sound_change(s);
   if (!core._plimsms_play_enabled()) {
     play.disabled = true;
   } else {
     stopClip();
     play.disabled = false;
   }
-  showCode(shown);
+  return shown;
+}
+
+// Send and Share work on the composed code, and only while the field holds it.
+function offerCode(offered) {
+  send.disabled = !offered;
+  share.disabled = !offered;
+}
+
+pictureSelector.addEventListener('change', () => {
+  showCode(choosePicture(position(pictureSelector)));
+  reading.textContent = '';
+  offerCode(code.value !== '');
 });
+
+soundSelector.addEventListener('change', () => {
+  showCode(chooseSound(position(soundSelector)));
+  reading.textContent = '';
+  offerCode(code.value !== '');
+});
+
+// A text read as plimsms-code --check reads it. A code whose check agrees chooses its pair as
+// the selectors would; anything else leaves them and says why. Returns the code it read, or ''.
+function readCode(typed) {
+  const bytes = new TextEncoder().encode(typed);
+  const status = withBytes(bytes, (at) => core._plimsms_read(at, bytes.length));
+  const line = text(core._plimsms_read_line());
+  if (status !== 0) {
+    reading.textContent = line;
+    offerCode(false);
+    return '';
+  }
+  reading.textContent = '';
+  const p = core._plimsms_read_picture();
+  const s = core._plimsms_read_sound();
+  const read = text(core._plimsms_read_code());
+  pictureSelector.selectedIndex = p + 1;
+  soundSelector.selectedIndex = s + 1;
+  choosePicture(p);
+  chooseSound(s);
+  offerCode(true);
+  say(`${read}: ${line}`);
+  return read;
+}
+
+code.addEventListener('input', () => readCode(code.value));
+
+// The address's fragment names a pair: "#4404C" opens with it chosen.
+function readFragment() {
+  const fragment = location.hash.slice(1);
+  if (!fragment) return;
+  let typed = fragment;
+  try {
+    typed = decodeURIComponent(fragment);
+  } catch {}
+  const read = readCode(typed);
+  if (read) code.value = read;
+}
+window.addEventListener('hashchange', readFragment);
 
 play.addEventListener('click', () => {
   const clip = core._plimsms_sound_clip();
@@ -290,6 +349,25 @@ async function copyCode() {
 }
 copy.addEventListener('click', copyCode);
 code.addEventListener('dblclick', copyCode);
+
+// Send opens the messaging app with the code as the message; Share hands the code and a link to
+// its pair to whatever app the person picks. Neither is shown where the browser cannot. No
+// browser says whether it can open an sms: address; a touch screen is taken for a phone's.
+send.hidden = !matchMedia('(pointer: coarse)').matches;
+send.addEventListener('click', () => {
+  window.open(text(core._plimsms_send_address()), '_self');
+});
+const shareData = () => {
+  const link = new URL(location.href);
+  link.hash = text(core._plimsms_fragment());
+  return { text: text(core._plimsms_code()), url: link.href };
+};
+share.hidden = !(navigator.share && (navigator.canShare?.({ url: location.href }) ?? true));
+share.addEventListener('click', () => {
+  navigator.share(shareData()).catch(() => {}); // a share the person cancels is no fault
+});
+
+readFragment();
 
 document.documentElement.dataset.ready = '';
 performance.mark('selectors-ready');

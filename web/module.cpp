@@ -2,6 +2,7 @@
 // script only wires its controls to these: the entries, their media files, the composer's state
 // and the code come from here, as do the decoded clips and the preview's stretched pixels.
 
+#include "code/check.h"
 #include "code/composer.h"
 #include "code/tables.h"
 #include "platform/stretch.h"
@@ -26,6 +27,11 @@ code::Composer State;
 std::string Code;
 
 web::DecodedWave Clip;
+
+// The last text read back as a code.
+code::CheckReport Reading;
+std::string ReadingLine;
+std::string ReadingCode;
 
 const char *Compose()
 {
@@ -103,6 +109,60 @@ int plimsms_play_enabled()
 int plimsms_sound_clip()
 {
     return code::HasClip(State.SoundPosition) ? code::ClipOf(State.SoundPosition) : -1;
+}
+
+// Reads a text typed or pasted into the code field (UTF-8, not terminated), as plimsms-code
+// --check reads a code: 0 for a code whose check character agrees, 1 for one whose does not, 2
+// for a text that is no code. The composer's state is left alone; the page chooses the pair.
+int plimsms_read(const char *text, std::size_t length)
+{
+    Reading = code::CheckTypedCode(std::string_view(text, length));
+    ReadingLine = Reading.Line();
+    switch (Reading.Reading.Status) {
+    case code::CodeStatus::Agrees:
+        ReadingCode = code::CodeFor(Reading.Reading.Picture, Reading.Reading.Sound);
+        return 0;
+    case code::CodeStatus::Disagrees:
+        return 1;
+    default:
+        return 2;
+    }
+}
+// What plimsms-code --check says of it, in one line.
+const char *plimsms_read_line()
+{
+    return ReadingLine.c_str();
+}
+// The pair a code that agrees names, by selector position, and its code as the window writes it.
+int plimsms_read_picture()
+{
+    return Reading.Reading.Picture;
+}
+int plimsms_read_sound()
+{
+    return Reading.Reading.Sound;
+}
+const char *plimsms_read_code()
+{
+    return ReadingCode.c_str();
+}
+
+// The composed code, the same as the last change returned.
+const char *plimsms_code()
+{
+    return Compose();
+}
+
+// The composed code as an sms: address, and as the fragment of a link to its pair ("" for
+// none), valid until the next call that returns a text.
+const char *plimsms_send_address()
+{
+    return Terminated(code::SmsAddress(State.Code()));
+}
+const char *plimsms_fragment()
+{
+    const std::string composed = State.Code();
+    return Terminated(composed.size() > 2 ? composed.substr(1, composed.size() - 2) : "");
 }
 
 // Decodes a WAVE image; 0 when it is not one the window could play. The samples stay until the

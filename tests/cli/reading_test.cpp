@@ -196,4 +196,37 @@ TEST(ReadCode, TextThatIsNoCode)
         EXPECT_EQ(code::ReadCode(c.text).Status, c.status) << '"' << c.text << '"';
 }
 
+// A pasted code: the spaces around it and left-out brackets are forgiven, nothing else.
+TEST(CheckTypedCode, ReadsAsPastedOutOfAMessage)
+{
+    const struct {
+        std::string_view text;
+        std::string_view line;
+    } cases[] = {
+        {"(4404C)", "Heart, Tada, check character C agrees"},
+        {"4404C", "Heart, Tada, check character C agrees"},
+        {" \t(4404C)\n", "Heart, Tada, check character C agrees"},
+        {"  4404C ", "Heart, Tada, check character C agrees"},
+        {"4404D", "Heart, Tada, check character D disagrees: expected C"},
+        {"", "\"\" is not a code: a code looks like (4404C)"},
+        {"   ", "\"\" is not a code: a code looks like (4404C)"},
+        {"()", "\"()\" is not a code: a code looks like (4404C)"},
+        {"(4404C", "\"(4404C\" is not a code: a code looks like (4404C)"},
+        {"4404C)", "\"4404C)\" is not a code: a code looks like (4404C)"},
+        {"((4404C))", "\"((4404C))\" is not a code: a code looks like (4404C)"},
+        {"44 04C", "\"(44 04C)\" is not a code: a code looks like (4404C)"},
+        {"4504C", "\"(4504C)\" is not a code: no picture has the code \"45\""},
+        {"440ZC", "\"(440ZC)\" is not a code: no sound has the code \"Z\""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(code::CheckTypedCode(c.text).Line(), c.line) << '"' << c.text << '"';
+}
+
+TEST(SmsAddress, PercentEncodesAllButUnreservedCharacters)
+{
+    EXPECT_EQ(code::SmsAddress("(4404C)"), "sms:?body=%284404C%29");
+    EXPECT_EQ(code::SmsAddress("(BB0Kg)"), "sms:?body=%28BB0Kg%29");
+    EXPECT_EQ(code::SmsAddress("a b&c=d-._~\xc3\xa9"), "sms:?body=a%20b%26c%3Dd-._~%C3%A9");
+}
+
 } // namespace
