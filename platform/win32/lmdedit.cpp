@@ -97,10 +97,13 @@ void EditPeer::CopyToClipboard()
 LRESULT EditPeer::Message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: {
+        // The control makes its caret as it takes the focus, which sets the system's blink time.
+        const LRESULT result = Default(message, wParam, lParam);
         blinkChanged = true;
         SetCaretBlinkTime(CaretBlinkMs);
-        break;
+        return result;
+    }
     case WM_KILLFOCUS:
     case WM_DESTROY:
         RestoreBlinkTime();
