@@ -36,7 +36,7 @@ holds() {
 }
 shown() { od -An -c "$work/held" | tr -s ' \n' ' '; }
 reset() {
-    printf 'none' | xclip -selection clipboard
+    printf 'none' | xclip -selection clipboard 2>/dev/null # it serves the text until replaced
     holds none || fail "xclip's text did not reach the clipboard"
 }
 
