@@ -94,6 +94,7 @@ public:
         if (result <= 32) {
             link.clear();
             SetEnabled(false);
+            SetCursor(crDefault); // a link no longer
         }
     }
 
