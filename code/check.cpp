@@ -65,9 +65,19 @@ CodeReading ReadCode(std::string_view text)
 
 namespace {
 
+// Built by appending: GCC 12 at -O3 takes "x" + std::string(text) for a copy that may overlap
+// itself (a false -Wrestrict).
+std::string Enclosed(char open, std::string_view text, char close)
+{
+    std::string enclosed;
+    enclosed.reserve(text.size() + 2);
+    enclosed.append(1, open).append(text).append(1, close);
+    return enclosed;
+}
+
 std::string Quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return Enclosed('"', text, '"');
 }
 
 } // namespace
@@ -117,7 +127,7 @@ CheckReport CheckTypedCode(std::string_view text)
         text.remove_suffix(1);
     // Only a text with neither bracket gets them: "(4404C" stays no code.
     if (!text.empty() && text.front() != '(' && text.back() != ')')
-        return CheckCode("(" + std::string(text) + ")");
+        return CheckCode(Enclosed('(', text, ')'));
     return CheckCode(text);
 }
 

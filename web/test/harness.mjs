@@ -77,6 +77,21 @@ export async function launchFirefox() {
   }
 }
 
+// Runs a test's body in a fresh Firefox ESR, closed after it; skips the test where Firefox is
+// missing or will not start headless.
+export async function inFirefox(t, body) {
+  const firefox = await launchFirefox();
+  if (!firefox || firefox.error) {
+    t.skip(firefox ? `Firefox does not start headless here: ${firefox.error.message}` : 'no Firefox');
+    return;
+  }
+  try {
+    await body(firefox);
+  } finally {
+    await firefox.close();
+  }
+}
+
 export function nativeTool(path) {
   const tool = join(native, path);
   if (!existsSync(tool)) throw new Error(`${tool} is missing: build the default preset first`);

@@ -7,7 +7,8 @@ import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync }
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  code, dist, root, launchChromium, launchFirefox, nativeTool, openPage, startServer, stopServer,
+  code, dist, root, inFirefox, launchChromium, launchFirefox, nativeTool, openPage, startServer,
+  stopServer,
 } from './harness.mjs';
 import { launchWebKit } from './webkit.mjs';
 
@@ -97,19 +98,9 @@ describe('composing', () => {
   });
 
   test('in Firefox ESR, every picture with every sound gives the code plimsms-code gives',
-    async (t) => {
-      const firefox = await launchFirefox();
-      if (!firefox || firefox.error) {
-        t.skip(firefox ? `Firefox does not start headless here: ${firefox.error.message}` : 'no Firefox');
-        return;
-      }
-      try {
-        const page = await openPage(firefox.defaultBrowserContext(), site.url);
-        await composesEveryPair(page);
-      } finally {
-        await firefox.close();
-      }
-    });
+    (t) => inFirefox(t, async (firefox) => {
+      await composesEveryPair(await openPage(firefox.defaultBrowserContext(), site.url));
+    }));
 });
 
 // What plimsms-code --check says of a text, in the page's one line: the names and the verdict,
@@ -241,18 +232,7 @@ describe('reading a code', () => {
   });
 
   test('in Firefox ESR, a typed code and a link to each of the 252 pairs choose it as by hand',
-    async (t) => {
-      const firefox = await launchFirefox();
-      if (!firefox || firefox.error) {
-        t.skip(firefox ? `Firefox does not start headless here: ${firefox.error.message}` : 'no Firefox');
-        return;
-      }
-      try {
-        await readsEveryPair(firefox.defaultBrowserContext());
-      } finally {
-        await firefox.close();
-      }
-    });
+    (t) => inFirefox(t, (firefox) => readsEveryPair(firefox.defaultBrowserContext())));
 
   // Each typed after Heart and Tada were chosen: the reason, in plimsms-code's words, and
   // nothing else changed; the text stays as typed.
