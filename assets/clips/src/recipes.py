@@ -2,14 +2,7 @@
 clip's length and level."""
 
 import formant
-from synth import note
-
-
-def aspiration(seconds, loud, formants, seed):
-    """Breath through a shaped mouth, as in "h": noise through the formants of what follows."""
-    n = round(seconds * formant.RATE)
-    amp = formant.line(loud, n)
-    return formant.tract([v * a for v, a in zip(formant.noise(n, seed), amp)], formants, n)
+from synth import aspiration, brass, nasal, nasal_formants, note, steady
 
 
 def yippee(top, ee_length, seed):
@@ -21,7 +14,7 @@ def yippee(top, ee_length, seed):
                   ([(0, 3300), (0.1, 2900)], 200), ([(0, 4100)], 300)]
     first = formant.vowel(yip, [(0, top * 0.85), (yip, top)], [(0, 0), (0.02, 0.5), (0.07, 1), (yip - 0.02, 0.9), (yip, 0)],
                           i_formants, breath=0.03, vibrato=(6, 10), seed=seed)
-    ee_formants = [([(0, 380)], 90), ([(0, 2700)], 140), ([(0, 3350)], 200), ([(0, 4200)], 300)]
+    ee_formants = steady((380, 90), (2700, 140), (3350, 200), (4200, 300))
     ee = formant.vowel(ee_length, [(0, top * 1.1), (0.12, top * 1.35), (ee_length * 0.6, top * 1.3), (ee_length, top * 1.05)],
                        [(0, 0), (0.03, 1), (ee_length * 0.6, 0.9), (ee_length, 0)], ee_formants,
                        breath=0.04, vibrato=(7, 30), seed=seed + 1)
@@ -42,13 +35,6 @@ def yippi(k):
     return k.verb(k.mix((voice, 0, 0), (sparkle, 1.55, -24)), 25, 50, 50)
 
 
-def nasal(length, pitch, loud, seed, bright=0, vibrato=(5, 12), breath=0.02):
-    """A closed-mouth "m": the voice through the nose, one strong low resonance and only weak,
-    wide ones above it."""
-    formants = [([(0, 260)], 70), ([(0, 1050 + bright)], 260), ([(0, 2250 + bright)], 350), ([(0, 3300)], 500)]
-    return formant.vowel(length, pitch, loud, formants, breath=breath, vibrato=vibrato, seed=seed)
-
-
 def mmmm(k):
     # "Mmm... mmmmm!": relishing something good, each hum rising in pleasure and falling
     # contentedly, the second longer and more pleased; no breath before them.
@@ -65,20 +51,9 @@ def oooh(k):
     length = 4.2
     oo = formant.vowel(length, [(0, 230), (0.9, 330), (1.9, 265), (2.5, 290), (4.2, 185)],
                        [(0, 0), (0.18, 0.8), (0.9, 1), (2.6, 0.8), (3.2, 0.6), (4.2, 0)],
-                       [([(0, 360)], 60), ([(0, 850)], 80), ([(0, 2650)], 150), ([(0, 3800)], 250),
-                        ([(0, 4500)], 300)], breath=0.05, vibrato=(5, 18))
+                       steady((360, 60), (850, 80), (2650, 150), (3800, 250), (4500, 300)), breath=0.05,
+                       vibrato=(5, 18))
     return k.verb(k.voiced(oo), 40, 50, 40)
-
-
-def brass(k, freqs, seconds, attack=0.03, release=None):
-    """A brass section chord: buzzy detuned saws with a quick swell."""
-    layers = []
-    for f in freqs:
-        layers.append((k.synth(seconds, "sawtooth", f), 0, 0))
-        layers.append((k.synth(seconds, "sawtooth", f * 1.005), 0, -2))
-    chord = k.mix(*layers)
-    return k.fx(chord, "lowpass", 2600, "equalizer", 1200, "1q", 4, "gain", -6 - 3 * len(freqs),
-                "fade", "t", attack, seconds, release or min(0.08, seconds / 3))
 
 
 def tada(k):
@@ -219,7 +194,7 @@ def wail(length, top, seed):
     w, a = (350, 900, 2700), (1050, 1650, 3200)
     glide = 0.2
     formants = [([(0, f), (0.03, f), (glide, t)], bw) for f, t, bw in zip(w, a, (110, 120, 180))]
-    formants += [([(0, 4200)], 250), ([(0, 4900)], 300)]
+    formants += steady((4200, 250), (4900, 300))
     pitch = [(0, top * 0.74), (0.25, top), (length * 0.45, top * 0.96), (length, top * 0.64)]
     loud = [(0, 0), (0.04, 0.5), (glide, 1), (length - 0.3, 0.85), (length, 0)]
     return formant.vowel(length, pitch, loud, formants, breath=0.08, vibrato=(7, 35), seed=seed)
@@ -258,7 +233,7 @@ def shriek(length, top, seed):
     bursts."""
     ee = formant.vowel(length, [(0, top * 0.8), (0.08, top), (length * 0.7, top), (length, top * 0.9)],
                        [(0, 0), (0.03, 1), (length - 0.02, 0.9), (length, 0)],
-                       [([(0, 450)], 90), ([(0, 2900)], 150), ([(0, 3500)], 200), ([(0, 4300)], 300)],
+                       steady((450, 90), (2900, 150), (3500, 200), (4300, 300)),
                        breath=0.05, vibrato=(8, 45), seed=seed)
     ee = formant.peak(ee)
     release = formant.peak(formant.burst(0.06, 3000, 1800, [(0, 1), (0.012, 0.5), (0.06, 0)], seed=seed + 10), -8)
@@ -349,13 +324,12 @@ def boo(k):
 def hmmm(k):
     # Pondering: an audible breath through the nose and mouth ("h"), then a long "mmm" whose
     # pitch falls in doubt and rises again as a question.
-    murmur = [([(0, 260)], 70), ([(0, 1050)], 260), ([(0, 2250)], 350), ([(0, 3300)], 500)]
     h = aspiration(0.32, [(0, 0), (0.2, 1), (0.32, 0.6)],
                    [([(0, 500), (0.32, 300)], 300), ([(0, 1500), (0.32, 1100)], 300), ([(0, 2500)], 400)], 4)
     m = nasal(3.1, [(0, 135), (0.9, 112), (1.8, 100), (2.6, 122), (3.1, 150)],
               [(0, 0), (0.1, 0.8), (0.5, 1), (2.6, 0.9), (3.1, 0)], 3, breath=0.03)
     # The voice starts breathy and clears as the hum settles.
-    onset = aspiration(0.4, [(0, 0.8), (0.4, 0)], murmur, 5)
+    onset = aspiration(0.4, [(0, 0.8), (0.4, 0)], nasal_formants(), 5)
     return k.verb(k.voiced(formant.place(3.5, (0.03, formant.peak(h), 0.35), (0.28, formant.peak(m), 1),
                                           (0.28, formant.peak(onset), 0.15))), 25, 50, 40)
 

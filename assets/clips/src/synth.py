@@ -1,5 +1,6 @@
 """The kit the recipes are made with: sox and espeak-ng wrapped to write into one clip's scratch
-folder, and the few sums about pitch that tuning a voice onto a note needs."""
+folder, the few sums about pitch that tuning a voice onto a note needs, and the sounds that
+several clips are made of."""
 
 import array
 import math
@@ -161,3 +162,39 @@ def note(name):
 
 def cents(frm, to):
     return round(1200 * math.log2(to / frm))
+
+
+# Sounds that more than one clip is made of.
+
+
+def steady(*formants):
+    """Formants that hold still, from (centre, width) pairs, in the form formant.tract takes."""
+    return [([(0, centre)], width) for centre, width in formants]
+
+
+def aspiration(seconds, loud, formants, seed):
+    """Breath through a shaped mouth, as in "h": noise through the formants of what follows."""
+    n = round(seconds * formant.RATE)
+    amp = formant.line(loud, n)
+    return formant.tract([v * a for v, a in zip(formant.noise(n, seed), amp)], formants, n)
+
+
+def nasal_formants(bright=0):
+    """The nose's resonances: one strong low one and only weak, wide ones above it."""
+    return steady((260, 70), (1050 + bright, 260), (2250 + bright, 350), (3300, 500))
+
+
+def nasal(length, pitch, loud, seed, bright=0, vibrato=(5, 12), breath=0.02):
+    """A closed-mouth "m": the voice through the nose."""
+    return formant.vowel(length, pitch, loud, nasal_formants(bright), breath=breath, vibrato=vibrato, seed=seed)
+
+
+def brass(k, freqs, seconds, attack=0.03, release=None):
+    """A brass section chord: buzzy detuned saws with a quick swell."""
+    layers = []
+    for f in freqs:
+        layers.append((k.synth(seconds, "sawtooth", f), 0, 0))
+        layers.append((k.synth(seconds, "sawtooth", f * 1.005), 0, -2))
+    chord = k.mix(*layers)
+    return k.fx(chord, "lowpass", 2600, "equalizer", 1200, "1q", 4, "gain", -6 - 3 * len(freqs),
+                "fade", "t", attack, seconds, release or min(0.08, seconds / 3))
