@@ -50,7 +50,8 @@ class Kit:
         if ssml:
             cmd.append("-m")
         subprocess.run(cmd + [text], check=True)
-        return self.fx(raw, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse")
+        lead = ("silence", 1, 0.01, "0.5%")  # sox cuts silence only at the start: twice, reversed
+        return self.fx(raw, *lead, "reverse", *lead, "reverse")
 
     def sing(self, text, voice="en", pitch=50, speed=120):
         """Speech with a flat pitch line, ready to be shifted onto notes."""
