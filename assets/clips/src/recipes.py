@@ -103,14 +103,21 @@ def ohh_ahh(k):
     return k.verb(k.voiced(formant.place(6.6, *crowd)), 50, 50, 70)
 
 
+def laugh(k, syllable, count, shift, fall, soften, gap, slowing):
+    """A run of one laughed syllable, each a little lower, softer and further from the next
+    (cents, dB and seconds per step), as parts for Kit.cat."""
+    parts = []
+    for i in range(count):
+        parts += [k.fx(syllable, "pitch", shift - fall * i, "gain", -soften * i), gap + slowing * i]
+    return parts
+
+
 def heehee(k):
     # Fits of giggling, each "hee" a little lower than the last, two voices taking turns.
     parts = []
     for voice, pitch, count, shift in (("en+f4", 85, 5, 400), ("en+f2", 99, 6, 600), ("en+f4", 90, 4, 500),
                                        ("en+f2", 95, 5, 700), ("en+f4", 80, 4, 350)):
-        for i in range(count):
-            hee = k.say("hee!", voice, pitch=pitch, speed=260)
-            parts += [k.fx(hee, "pitch", shift - 70 * i, "gain", -1.2 * i), 0.03 + 0.015 * i]
+        parts += laugh(k, k.say("hee!", voice, pitch=pitch, speed=260), count, shift, 70, 1.2, 0.03, 0.015)
         parts += [k.breath(0.35, 1800, -20), 0.2]
     return k.verb(k.cat(*parts), 30, 50, 50)
 
@@ -118,10 +125,9 @@ def heehee(k):
 def hahaha(k):
     # A hearty belly laugh: runs of "ha" sliding down and slowing, gasps between, a last sigh.
     parts = []
-    for run, shift in ((6, 300), (5, 450), (5, 250)):
-        for i in range(run):
-            ha = k.say("Ha!", "en+m3", pitch=55, speed=260)
-            parts += [k.fx(ha, "pitch", shift - 60 * i, "gain", -0.8 * i), 0.025 + 0.012 * i]
+    ha = k.say("Ha!", "en+m3", pitch=55, speed=260)
+    for count, shift in ((6, 300), (5, 450), (5, 250)):
+        parts += laugh(k, ha, count, shift, 60, 0.8, 0.025, 0.012)
         parts += [k.breath(0.4, 1400, -16), 0.08]
     sigh = k.stretch(k.sing("Haah", "en+m3", pitch=50, speed=100), 0.9, "bend", ".1,-400,.6", "fade", "h", 0, 0, 0.5)
     return k.verb(k.cat(*parts, sigh), 30, 50, 50)
@@ -248,15 +254,17 @@ def eeek(k):
 
 def yikes(k):
     # Shock chords, "Yikes!", a quavering "Yiiikes!", then a small frightened "eep!".
-    stab = k.fx(brass(k, [note("C5"), note("F#5"), note("B5")], 1.3, attack=0.01),
-                "tremolo", 14, 50, "fade", "h", 0, 1.3, 1.1)
-    stab2 = k.fx(brass(k, [note("C#5"), note("G5"), note("C6")], 1.2, attack=0.01),
-                 "tremolo", 16, 60, "fade", "h", 0, 1.2, 1.0)
+    def stab(chord, seconds, fade, *tremolo):
+        return k.fx(brass(k, [note(n) for n in chord], seconds, attack=0.01),
+                    "tremolo", *tremolo, "fade", "h", 0, seconds, fade)
+
+    stab1 = stab(("C5", "F#5", "B5"), 1.3, 1.1, 14, 50)
+    stab2 = stab(("C#5", "G5", "C6"), 1.2, 1.0, 16, 60)
     first = k.fx(k.say("Yikes!", "en+m3", pitch=80, speed=150), "pitch", 300)
     second = k.stretch(k.fx(k.say("Yikes!", "en+m3", pitch=90, speed=120), "pitch", 500), 1.6,
                        "tremolo", 9, 40)
     eep = k.fx(k.say("eep!", "en+m3", pitch=99, speed=160), "pitch", 700, "tremolo", 11, 40)
-    return k.verb(k.mix((stab, 0, -4), (first, 0.2, 0), (stab2, 1.4, -6), (second, 1.6, 0), (eep, 3.55, -3)),
+    return k.verb(k.mix((stab1, 0, -4), (first, 0.2, 0), (stab2, 1.4, -6), (second, 1.6, 0), (eep, 3.55, -3)),
                   30, 50, 50)
 
 
@@ -277,19 +285,20 @@ def grrrr(k):
     return k.verb(k.mix((low, 0, -6), (loud, 1.45, 0), (k.stretch(voice, 1.7), 1.5, -4)), 20, 50, 30)
 
 
+OOPS_OO = 0.36  # the vowel's length
+OOPS_S = OOPS_OO + 0.08 + 0.03  # where the "s" starts after the word's start: after the "p"'s burst
+
+
 def oops_word(top, seed):
     """ "Oop": lips rounded from the first instant (no glide from "y"), closing for the "p",
     whose release bursts; the "s" is added by the caller, as a hiss above 3.5 kHz."""
-    oo = 0.36
+    oo = OOPS_OO
     formants = [([(0, 320), (oo - 0.05, 320), (oo, 240)], 70), ([(0, 800), (oo - 0.05, 820), (oo, 650)], 90),
                 ([(0, 2300), (oo, 2100)], 150), ([(0, 3300)], 250)]
     vowel = formant.vowel(oo, [(0, top), (0.1, top * 1.15), (oo, top * 0.8)],
                           [(0, 0), (0.025, 1), (oo - 0.04, 0.9), (oo, 0)], formants, breath=0.03, seed=seed)
     release = formant.burst(0.02, 1000, 2200, [(0, 1), (0.005, 0.5), (0.02, 0)], seed=seed + 1)
     return formant.place(oo + 0.1, (0, formant.peak(vowel), 1), (oo + 0.08, formant.peak(release), 0.35))
-
-
-OOPS_S = 0.36 + 0.08 + 0.03  # where the "s" starts after the word's start
 
 
 def oops(k):
