@@ -70,7 +70,7 @@ def limit(x, ceiling):
 def fit(src, samples):
     """A recipe's sound at the clip's rate and exact sample count, as floats."""
     rate = msadpcm.RATE
-    cmd = ["sox", "-R", "-D", "-V1", src, "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-",
+    cmd = ["sox", "-R", "-D", "-V1", src, "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-L", "-",
            "highpass", 40, "rate", "-v", rate, "pad", 0, samples / rate, "trim", 0, f"{samples}s"]
     out = subprocess.run([str(c) for c in cmd], check=True, capture_output=True).stdout
     x = array.array("f")
@@ -89,11 +89,11 @@ def shape(x, gain, ceiling_db, name):
     y = [v * gain for v in x]
     if max(map(abs, y)) > ceiling:
         y = limit(y, ceiling)
-    tail = max(map(abs, y[-int(rate * END_FADE):]))
-    if 20 * math.log10(tail + 1e-12) > TAIL_DB:
-        raise RuntimeError(f"clip {name}: still sounding at {20 * math.log10(tail):.1f} dBFS when it ends")
-    # A curve that leaves zero flat: no click where the clip starts, none where it stops.
     head, end = int(rate * START_FADE), int(rate * END_FADE)
+    tail_db = 20 * math.log10(max(map(abs, y[-end:])) + 1e-12)
+    if tail_db > TAIL_DB:
+        raise RuntimeError(f"clip {name}: still sounding at {tail_db:.1f} dBFS when it ends")
+    # A curve that leaves zero flat: no click where the clip starts, none where it stops.
     for i in range(head):
         y[i] *= (i / head) ** 3
     for i in range(end):
