@@ -14,7 +14,7 @@ import sys
 import loudness
 import msadpcm
 from recipes import CLIPS
-from synth import Kit
+from synth import FLOAT, Kit
 
 TARGET_LUFS = -16.0  # BS.1770 integrated loudness of every clip as decoded: one loudness to the ear
 TOLERANCE_LU = 0.2  # well inside the tests' 1 LU
@@ -70,7 +70,7 @@ def limit(x, ceiling):
 def fit(src, samples):
     """A recipe's sound at the clip's rate and exact sample count, as floats."""
     rate = msadpcm.RATE
-    cmd = ["sox", "-R", "-D", "-V1", src, "-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-L", "-",
+    cmd = ["sox", "-R", "-D", "-V1", src, "-t", "raw", *FLOAT, "-L", "-",
            "highpass", 40, "rate", "-v", rate, "pad", 0, samples / rate, "trim", 0, f"{samples}s"]
     out = subprocess.run([str(c) for c in cmd], check=True, capture_output=True).stdout
     x = array.array("f")

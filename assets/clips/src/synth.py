@@ -12,6 +12,7 @@ import formant
 
 WORK_RATE = 22050  # espeak-ng's own rate, so speech is not resampled twice
 TAIL = 1.5  # room for reverb to ring out before the driver trims
+FLOAT = ("-e", "floating-point", "-b", "32", "-c", "1")  # sox's words for the working samples: mono floats
 
 
 class Kit:
@@ -32,7 +33,7 @@ class Kit:
             cmd += ["--combine", combine]
         for i in inputs:
             cmd += list(i) if isinstance(i, tuple) else [i]
-        cmd += ["-r", str(WORK_RATE), "-c", "1", "-e", "floating-point", "-b", "32", out]
+        cmd += ["-r", str(WORK_RATE), *FLOAT, out]
         cmd += [str(e) for e in effects]
         subprocess.run(cmd, check=True)
         return out
@@ -44,13 +45,13 @@ class Kit:
         return self.sox([("-n",)], ["synth", seconds, *spec], stem="synth")
 
     def say(self, text, voice="en", pitch=50, speed=160, ssml=False):
-        """Speech with espeak-ng's trailing silence cut off."""
+        """Speech with espeak-ng's silence cut off at both ends."""
         raw = self.path("say")
         cmd = ["espeak-ng", "-v", voice, "-p", str(pitch), "-s", str(speed), "-w", raw]
         if ssml:
             cmd.append("-m")
         subprocess.run(cmd + [text], check=True)
-        lead = ("silence", 1, 0.01, "0.5%")  # sox cuts silence only at the start: twice, reversed
+        lead = ("silence", 1, 0.01, "0.5%")  # sox trims only the start, so the end is trimmed reversed
         return self.fx(raw, *lead, "reverse", *lead, "reverse")
 
     def sing(self, text, voice="en", pitch=50, speed=120):
@@ -66,8 +67,7 @@ class Kit:
             data.byteswap()
         with open(raw, "wb") as f:
             data.tofile(f)
-        return self.sox([("-t", "raw", "-e", "floating-point", "-b", "32", "-c", "1", "-r", str(formant.RATE),
-                          "--endian", "little", raw)], stem="voiced")
+        return self.sox([("-t", "raw", *FLOAT, "-r", str(formant.RATE), "--endian", "little", raw)], stem="voiced")
 
     def gap(self, seconds):
         return self.sox([("-n",)], ["trim", 0, seconds], stem="gap")
