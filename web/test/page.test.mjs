@@ -7,8 +7,8 @@ import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync }
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  code, dist, root, inFirefox, launchChromium, launchFirefox, nativeTool, openPage, startServer,
-  stopServer,
+  code, dist, root, inFirefox, launchChromium, launchFirefox, nativeTool, openPage, pageState,
+  startServer, stopServer,
 } from './harness.mjs';
 import { launchWebKit } from './webkit.mjs';
 
@@ -116,22 +116,6 @@ function checkLine(text) {
   }
 }
 
-// The state a person sees: both selectors, the field, the line under it, the preview and the
-// buttons.
-const seen = () => {
-  const $ = (id) => document.getElementById(id);
-  return {
-    picture: $('picture').selectedIndex - 1,
-    sound: $('sound').selectedIndex - 1,
-    code: $('code').value,
-    reading: $('reading').textContent,
-    preview: $('image').hidden ? 'none' : $('image').dataset.entry,
-    play: !$('play').disabled,
-    send: !$('send').disabled,
-    share: !$('share').disabled,
-  };
-};
-
 // Puts a text into the code field as typing or pasting does: its value, then its input event.
 const type = (page, typed) => page.$eval('#code', (field, value) => {
   field.value = value;
@@ -174,16 +158,7 @@ async function everyPair(page, how, codes) {
           await changed;
         }
         await settled(p);
-        states.push({
-          picture: $('picture').selectedIndex - 1,
-          sound: $('sound').selectedIndex - 1,
-          code: $('code').value,
-          reading: $('reading').textContent,
-          preview: $('image').hidden ? 'none' : $('image').dataset.entry,
-          play: !$('play').disabled,
-          send: !$('send').disabled,
-          share: !$('share').disabled,
-        });
+        states.push(window.pageState());
       }
     }
     return states;
@@ -243,10 +218,10 @@ describe('reading a code', () => {
     await page.select('#picture', '5');
     await page.select('#sound', '4');
     await previewSettled(page);
-    const before = await page.evaluate(seen);
+    const before = await pageState(page);
     for (const { name, text, reason } of malformed) {
       await type(page, text);
-      const after = await page.evaluate(seen);
+      const after = await pageState(page);
       assert.deepEqual(after, { ...before, code: text, reading: reason, send: false, share: false }, name);
       if (text.startsWith('(')) assert.equal(checkLine(text), reason, `${name}: plimsms-code`);
       assert.equal(await page.$eval('#code', (f) => f.getAttribute('aria-describedby')), 'reading');
@@ -255,7 +230,7 @@ describe('reading a code', () => {
     // A valid code with spaces around it reads as the code; the field keeps the spaces.
     await type(page, ' (BB0Kg) ');
     await previewSettled(page);
-    assert.deepEqual(await page.evaluate(seen), { picture: 1, sound: 20, code: ' (BB0Kg) ',
+    assert.deepEqual(await pageState(page), { picture: 1, sound: 20, code: ' (BB0Kg) ',
       reading: '', preview: '1', play: true, send: true, share: true });
     assert.equal(await page.$eval('#announce', (e) => e.textContent),
       '(BB0Kg): Coffee Pot, Hmmm, check character g agrees');
@@ -276,7 +251,7 @@ describe('reading a code', () => {
       const context = await fresh();
       const page = await openPage(context, site.url + hash, phone);
       await previewSettled(page);
-      assert.deepEqual(await page.evaluate(seen), want);
+      assert.deepEqual(await pageState(page), want);
       await context.close();
     });
   }
