@@ -117,11 +117,14 @@ export function definePageState() {
   };
 }
 
-// The page opened and ready: its selectors filled from the module.
-export async function openPage(context, url, viewport = { width: 390, height: 844, deviceScaleFactor: 1 }) {
+// The page opened and ready: its selectors filled from the module. Init, if given, runs in the
+// page before the page's own scripts.
+export async function openPage(context, url, viewport = { width: 390, height: 844, deviceScaleFactor: 1 },
+  init = null) {
   const page = await context.newPage();
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(definePageState);
+  if (init) await page.evaluateOnNewDocument(init);
   await page.goto(url);
   await page.waitForSelector('html[data-ready]');
   return page;
