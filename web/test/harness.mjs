@@ -98,13 +98,37 @@ export function nativeTool(path) {
   return tool;
 }
 
-// The page opened and ready: its selectors filled from the module.
-export async function openPage(context, url, viewport = { width: 390, height: 844, deviceScaleFactor: 1 }) {
+// Defines, in the page, window.pageState(): the state a person sees, both selectors, the field,
+// the line under it, the preview and the buttons. Every driver runs it in each page it opens, so
+// that node and a test's own function in the page read the state alike.
+export function definePageState() {
+  window.pageState = () => {
+    const $ = (id) => document.getElementById(id);
+    return {
+      picture: $('picture').selectedIndex - 1,
+      sound: $('sound').selectedIndex - 1,
+      code: $('code').value,
+      reading: $('reading').textContent,
+      preview: $('image').hidden ? 'none' : $('image').dataset.entry,
+      play: !$('play').disabled,
+      send: !$('send').disabled,
+      share: !$('share').disabled,
+    };
+  };
+}
+
+// The page opened and ready: its selectors filled from the module. Init, if given, runs in the
+// page before the page's own scripts.
+export async function openPage(context, url, viewport = { width: 390, height: 844, deviceScaleFactor: 1 },
+  init = null) {
   const page = await context.newPage();
   await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(definePageState);
+  if (init) await page.evaluateOnNewDocument(init);
   await page.goto(url);
   await page.waitForSelector('html[data-ready]');
   return page;
 }
 
 export const code = (page) => page.$eval('#code', (field) => field.value);
+export const pageState = (page) => page.evaluate(() => window.pageState());

@@ -1,10 +1,11 @@
 // WebKitGTK, the engine of every browser on an iPhone, driven over WebDriver: WebKitWebDriver
 // starting MiniBrowser in automation mode on an Xvfb of its own (MiniBrowser has no headless
-// mode). A page here offers what the tests ask of puppeteer's: evaluate, and the address.
+// mode). A page here offers what the tests ask of puppeteer's: evaluate, evaluateOnNewDocument,
+// and the address.
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { findBrowser } from './harness.mjs';
+import { definePageState, findBrowser } from './harness.mjs';
 
 function miniBrowser() {
   if (process.env.PLIMSMS_MINIBROWSER) return process.env.PLIMSMS_MINIBROWSER;
@@ -81,7 +82,9 @@ export async function launchWebKit() {
       'webkitgtk:browserOptions': { binary, args: ['--automation'] },
     } } });
     const session = { base: `${root}/session/${sessionId}` };
-    return { page: new WebKitPage(session.base), close: () => close(session) };
+    const page = new WebKitPage(session.base);
+    page.evaluateOnNewDocument(definePageState);
+    return { page, close: () => close(session) };
   } catch (error) {
     await close(null);
     return { error };
@@ -101,6 +104,13 @@ async function call(method, base, path, body) {
 class WebKitPage {
   constructor(base) {
     this.base = base;
+    this.init = [];
+  }
+
+  // WebDriver runs nothing as a document starts: these run before each evaluated function
+  // instead, which is the same for the functions that only define what the tests call.
+  evaluateOnNewDocument(fn) {
+    this.init.push(fn);
   }
 
   async goto(url) {
@@ -117,7 +127,8 @@ class WebKitPage {
 
   // The function runs in the page with the arguments given; its promise's value comes back.
   async evaluate(fn, ...args) {
-    const script = `const done = arguments[arguments.length - 1];
+    const script = `${this.init.map((f) => `(${f})();`).join('')}
+      const done = arguments[arguments.length - 1];
       Promise.resolve((${fn}).apply(null, Array.from(arguments).slice(0, -1)))
         .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));`;
     const answer = await call('POST', this.base, '/execute/async', { script, args });
