@@ -88,16 +88,16 @@ def padded(row):
 def icon_image(path, width, height, palette, rows):
     """A BITMAPINFOHEADER of twice the height, 256 colours, the pixels and the mask, bottom up."""
     colours = [p[:3] for p in palette] + [(0, 0, 0)] * (256 - len(palette))
+    shown = [[palette[i][3] >= 128 for i in row] for row in rows]
     # Where the mask lets the screen through, the pixel's colour is XORed onto it: black leaves
     # the screen as it is.
-    if (0, 0, 0) not in colours:
+    if (0, 0, 0) not in colours and not all(map(all, shown)):
         fail(path, "256 colours and none of them black, for the transparent places")
-    black = colours.index((0, 0, 0))
+    black = colours.index((0, 0, 0)) if (0, 0, 0) in colours else 0
     pixels, mask = b"", b""
-    for row in reversed(rows):
-        shown = [palette[i][3] >= 128 for i in row]
-        pixels += padded(i if on else black for i, on in zip(row, shown))
-        bits = int("".join("0" if on else "1" for on in shown), 2) << (-width % 8)
+    for row, on in reversed(list(zip(rows, shown))):
+        pixels += padded(i if lit else black for i, lit in zip(row, on))
+        bits = int("".join("0" if lit else "1" for lit in on), 2) << (-width % 8)
         mask += padded(bits.to_bytes((width + 7) // 8, "big"))
     header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 8, 0, len(pixels) + len(mask),
                          0, 0, 256, 0)

@@ -102,6 +102,13 @@ for name, options, why in [
     subprocess.run([convert, picture, *options[:-1], options[-1] + str(path)], check=True)
     refused.append((name, path, why))
 refused.append(("an unknown filter", copy_with("filter 5", [0, 5]), "unknown filter 5"))
+# A full palette with no black for the transparent places to show through.
+path = work / "no-black.png"
+path.write_bytes(data[:8] + chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 1, 8, 3, 0, 0, 0)) +
+                 chunk(b"PLTE", b"".join(bytes((i, 255 - i, 128)) for i in range(256))) +
+                 chunk(b"tRNS", b"\0") + chunk(b"IDAT", zlib.compress(bytes(17))) +
+                 chunk(b"IEND", b""))
+refused.append(("256 colours, none black", path, "256 colours and none of them black"))
 path = work / "cut.png"
 path.write_bytes(data[:len(data) // 2])
 refused.append(("cut short", path, "cut short"))
