@@ -9,20 +9,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 dir=${1:-build-win64}
 runs=${2:-15}
 cmake --build "$dir" --target startup_program startup_bare startup_bare_text startup_bare_controls >/dev/null
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
-    [[ -n $xvfb ]] && kill "$xvfb"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$work/displayfd") HOME=$work
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source tests/support/xvfb.sh
+export HOME=$work WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+at_stop+=("wineserver -k 2>/dev/null")
 mkdir -p "$WINEPREFIX"
 # A server that stays, so that no run pays for starting it.
 wineserver -p

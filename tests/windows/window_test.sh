@@ -13,24 +13,10 @@
 set -u
 exe=$1 heart=$2 names=$3 stretched=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    [[ -n ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $(basename "$exe"): $*"; exit 1; }
-
 # Large enough for the window at 192 DPI wherever the system places it.
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [[ -s $work/displayfd ]] && break; sleep 0.05; done
-[[ -s $work/displayfd ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/displayfd")
+xvfb_screen=1600x1200x24
+source "$here/../support/xvfb.sh"
 export HOME=$work XDG_RUNTIME_DIR=$work PULSE_RUNTIME_PATH=$work/pulse PULSE_STATE_PATH=$work/state
 export PULSE_SERVER=unix:$work/native
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
@@ -48,6 +34,7 @@ printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-email"
 chmod +x "$work/bin/xdg-email"
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+at_stop+=("wineserver -k 2>/dev/null")
 mkdir -p "$WINEPREFIX"
 # Without address randomization: a heap placed at random over the pages wine needs can end a
 # run before the program starts.
