@@ -154,6 +154,12 @@ private slots:
             if (step == QLatin1String("open")) {
                 Widget(selector)->showPopup();
                 QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            } else if (step == QLatin1String("press")) {
+                // The arrow button, at the field's right end.
+                QWidget *field = Widget(selector);
+                QTest::mouseClick(field, Qt::LeftButton, {},
+                                  QPoint(field->width() - 4, field->height() / 2));
+                QVERIFY(QTest::qWaitForWindowExposed(list->window()));
             } else if (step == QLatin1String("down")) {
                 QTest::keyClick(list, Qt::Key_Down);
             } else if (step == QLatin1String("up")) {
@@ -165,6 +171,9 @@ private slots:
             } else if (step.startsWith(QLatin1String("click"))) {
                 windowtest::ChooseWithMouse(selector, entry);
             } else if (step.startsWith(QLatin1String("hover"))) {
+                // From the item's corner first: the pointer may rest on its centre already, from
+                // an earlier case, and a move to where it is makes no event.
+                QTest::mouseMove(list->viewport(), item.topLeft() + QPoint(1, 1));
                 QTest::mouseMove(list->viewport(), item.center());
                 QTRY_COMPARE(list->currentIndex().row(), entry); // the highlight moved
             } else if (step == QLatin1String("field down")) {
