@@ -58,6 +58,7 @@ protected:
 private:
     void FillList();
     void SetDroppedWidth();
+    void FitField();
     void OpenedUnchosen();
     bool Dropped() const { return SendMessageW(Handle(), CB_GETDROPPEDSTATE, 0, 0) != 0; }
     int Selected() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)); }
@@ -95,6 +96,7 @@ void ComboBoxPeer::HandleCreated()
     // it was created, the list would show a row less.
     const auto made = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
     row = made > 0 ? made : 13;
+    FitField();
     MoveWindow(Handle(), bounds.left, bounds.top, bounds.right - bounds.left,
                WindowHeight(bounds.bottom - bounds.top), TRUE);
 }
@@ -104,8 +106,32 @@ void ComboBoxPeer::FontChanged()
     const auto made = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
     if (made > 0)
         row = made;
+    FitField();
     if (listed > 0)
         SetDroppedWidth();
+}
+
+void ComboBoxPeer::FitField()
+{
+    // The closed field is as high as the layout's bounds, which the font alone leaves it short
+    // of (a pixel at 96 DPI). Its height is that of its selection area, set with CB_SETITEMHEIGHT
+    // -1, plus the borders the system adds; Windows and wine add the same, but wine's
+    // CB_GETITEMHEIGHT answers 2 more than it was set to. So one height is set, the field measured,
+    // and the height set again by the difference. It is set before the window is placed: the list's
+    // height is what the window's height leaves below the field.
+    if (!Handle())
+        return;
+    const int wanted = bounds.bottom - bounds.top;
+    auto selection =
+        static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int i = 0; i < 2; ++i) {
+        SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), selection);
+        RECT field{};
+        GetWindowRect(Handle(), &field);
+        if (field.bottom - field.top == wanted)
+            break;
+        selection += wanted - (field.bottom - field.top);
+    }
 }
 
 void ComboBoxPeer::FillList()

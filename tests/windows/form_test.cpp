@@ -63,6 +63,19 @@ void SelectorChanges()
         });
 }
 
+// The closed selectors are as high as the layout has them, 21 px at 96 DPI.
+void FieldHeights()
+{
+    OnFreshWindow("the selectors' height", [](Driver &d) {
+        for (platform::TComboBox *selector : {d.form.ComboBox1, d.form.ComboBox2}) {
+            RECT field{};
+            GetWindowRect(HandleOf(selector), &field);
+            Check(field.bottom - field.top == 21,
+                  "the selector is " + std::to_string(field.bottom - field.top) + " px high");
+        }
+    });
+}
+
 void Choosing()
 {
     const struct {
@@ -111,6 +124,7 @@ void Choosing()
                                               std::to_string(row.changes) + " expected");
         });
     SelectorChanges();
+    FieldHeights();
 }
 
 // Each selector's entries as the layout built them, and each one chosen gives its own code.
