@@ -5,6 +5,7 @@
 #include "platform/button.h"
 #include "platform/combobox.h"
 #include "platform/lmdedit.h"
+#include "selector_changes.h"
 #include "window.h"
 
 #include <QAbstractItemView>
@@ -122,32 +123,17 @@ private slots:
         QVERIFY(!Widget(w.Button1)->isEnabled());
     }
 
-    // The selector's change contract, step by step in the sound selector. Steps: "open" the
-    // list; "down", "up", "return", "escape" in the open list; "click N" or "hover N" on entry N
-    // of the open list; "field down" in the closed selector; "type" a character.
+    // The selector's change contract (selector_changes.h), step by step in the sound selector.
     void selectorRaisesChangeForEachChoice_data()
     {
-        QTest::addColumn<int>("given"); // the entry chosen before, -1 for none
+        QTest::addColumn<int>("given");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("changes");
         QTest::addColumn<int>("position");
-        const auto row = [](const char *name, int given, const char *steps, int changes,
-                            int position) {
-            QTest::newRow(name) << given << QString::fromLatin1(steps).split(QLatin1Char(','))
-                                << changes << position;
-        };
-        row("another entry clicked in the list", 4, "click 3", 1, 3);
-        row("the chosen entry clicked again in the list", 4, "click 4", 1, 4);
-        row("Down in the open list chooses at once", 4, "open,down", 1, 5);
-        row("each Down and Up in the open list", 4, "open,down,down,up", 3, 5);
-        row("Down in the open list from no entry", -1, "open,down", 1, 0);
-        row("Return after Down chooses once more", 4, "open,down,return", 2, 5);
-        row("Escape after Down keeps the choice", 4, "open,down,escape", 1, 5);
-        row("the pointer over the open list only highlights", 4, "open,hover 7,escape", 0, 4);
-        row("Down past the last entry in the open list", 20, "open,down,escape", 0, 20);
-        row("Down in the closed field", 4, "field down", 1, 5);
-        row("Down past the last entry in the closed field", 20, "field down", 0, 20);
-        row("typing", 4, "type", 1, -1);
+        for (const selectorchanges::Row &row : selectorchanges::Rows)
+            QTest::newRow(row.name)
+                << row.given << QString::fromLatin1(row.steps).split(QLatin1Char(','))
+                << row.changes << row.position;
     }
 
     void selectorRaisesChangeForEachChoice()
@@ -168,6 +154,12 @@ private slots:
             if (step == QLatin1String("open")) {
                 Widget(selector)->showPopup();
                 QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            } else if (step == QLatin1String("press")) {
+                // The arrow button, at the field's right end.
+                QWidget *field = Widget(selector);
+                QTest::mouseClick(field, Qt::LeftButton, {},
+                                  QPoint(field->width() - 4, field->height() / 2));
+                QVERIFY(QTest::qWaitForWindowExposed(list->window()));
             } else if (step == QLatin1String("down")) {
                 QTest::keyClick(list, Qt::Key_Down);
             } else if (step == QLatin1String("up")) {
@@ -179,6 +171,9 @@ private slots:
             } else if (step.startsWith(QLatin1String("click"))) {
                 windowtest::ChooseWithMouse(selector, entry);
             } else if (step.startsWith(QLatin1String("hover"))) {
+                // From the item's corner first: the pointer may rest on its centre already, from
+                // an earlier case, and a move to where it is makes no event.
+                QTest::mouseMove(list->viewport(), item.topLeft() + QPoint(1, 1));
                 QTest::mouseMove(list->viewport(), item.center());
                 QTRY_COMPARE(list->currentIndex().row(), entry); // the highlight moved
             } else if (step == QLatin1String("field down")) {
@@ -192,7 +187,8 @@ private slots:
         QCOMPARE(spy.count(), changes);
         QCOMPARE(selector->ItemIndex(), position);
         if (position >= 0)
-            QCOMPARE(QString::fromStdString(selector->Text()), Widget(selector)->itemText(position));
+            QCOMPARE(QString::fromStdString(selector->Text()),
+                     Widget(selector)->itemText(position));
         Widget(selector)->hidePopup();
     }
 
@@ -208,7 +204,8 @@ private slots:
             QTest::keyClick(list, step >= w.ComboBox1->ItemIndex() ? Qt::Key_Down : Qt::Key_Up);
             QVERIFY(list->isVisible());
             QCOMPARE(w.ComboBox1->ItemIndex(), step);
-            QCOMPARE(QString::fromStdString(w.ComboBox1->Text()), Widget(w.ComboBox1)->itemText(step));
+            QCOMPARE(QString::fromStdString(w.ComboBox1->Text()),
+                     Widget(w.ComboBox1)->itemText(step));
             QCOMPARE(w.image1->ListIndex(), step);
             QCOMPARE(Widget(w.edit1)->text(), ExpectedCode(PictureCode(step), QStringLiteral("0")));
         }

@@ -187,6 +187,31 @@ void Driver::ChooseWithMouse(const platform::TComboBox *selector, int entry)
     Click(list, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
 }
 
+void Driver::PressButton(const platform::TComboBox *selector)
+{
+    const HWND field = HandleOf(selector);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(field, &info);
+    const LPARAM at = MAKELPARAM((info.rcButton.left + info.rcButton.right) / 2,
+                                 (info.rcButton.top + info.rcButton.bottom) / 2);
+    PostMessageW(field, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Settle();
+    PostMessageW(field, WM_LBUTTONUP, 0, at);
+    Settle();
+}
+
+void Driver::Hover(const platform::TComboBox *selector, int entry)
+{
+    const HWND list = List(selector);
+    SendMessageW(list, LB_SETTOPINDEX, entry, 0);
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, entry, reinterpret_cast<LPARAM>(&item));
+    PostMessageW(list, WM_MOUSEMOVE, 0,
+                 MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+    Settle();
+}
+
 std::optional<std::string> Driver::Clipboard() const
 {
     std::optional<std::string> bytes;
@@ -313,6 +338,52 @@ void Perform(Driver &d, const std::string &steps)
             d.Type(platform::Wide(argument));
         else
             throw std::runtime_error("no step \"" + step + "\"");
+    }
+}
+
+void PerformOnSelector(Driver &d, platform::TComboBox *selector, const std::string &steps)
+{
+    std::istringstream list(steps);
+    std::string step;
+    while (std::getline(list, step, ',')) {
+        const std::size_t space = step.find(' ');
+        const std::string action = step.substr(0, space);
+        const bool onEntry = action == "click" || action == "hover";
+        const int entry = onEntry ? std::stoi(step.substr(space + 1)) : 0;
+        if (d.Focused() != GetWindow(HandleOf(selector), GW_CHILD))
+            d.FocusOn(selector);
+        // The arrows, Return and Escape are meant for the open list.
+        const bool inList =
+            action == "down" || action == "up" || action == "return" || action == "escape";
+        if (inList && !d.Dropped(selector))
+            throw std::runtime_error("\"" + step + "\" with the list closed");
+        if (action == "open")
+            d.Key(VK_F4);
+        else if (action == "press")
+            d.PressButton(selector);
+        else if (action == "down" || step == "field down")
+            d.Key(VK_DOWN);
+        else if (action == "up")
+            d.Key(VK_UP);
+        else if (action == "return")
+            d.Key(VK_RETURN);
+        else if (action == "escape")
+            d.Key(VK_ESCAPE);
+        else if (action == "click")
+            d.ChooseWithMouse(selector, entry);
+        else if (action == "hover") {
+            d.Hover(selector, entry);
+            // Only the highlight moves.
+            const auto at = SendMessageW(d.List(selector), LB_GETCARETINDEX, 0, 0);
+            if (at != entry)
+                throw std::runtime_error("the highlight is on " + std::to_string(at) + " after \"" +
+                                         step + "\"");
+        } else if (action == "type")
+            d.Type(L"x");
+        else
+            throw std::runtime_error("no step \"" + step + "\"");
+        if (step == "field down" && d.Dropped(selector))
+            throw std::runtime_error("Down in the field opened the list");
     }
 }
 

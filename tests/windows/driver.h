@@ -47,6 +47,10 @@ public:
     bool Dropped(const platform::TComboBox *selector) const;
     // Opens the list with F4 and clicks the entry, scrolled into view.
     void ChooseWithMouse(const platform::TComboBox *selector, int entry);
+    // The field's button pressed with the mouse, then released.
+    void PressButton(const platform::TComboBox *selector);
+    // The pointer moved over the entry of the open list, scrolled into view.
+    void Hover(const platform::TComboBox *selector, int entry);
     // What the clipboard holds as UTF-16, every byte of it, or nothing.
     std::optional<std::string> Clipboard() const;
     void PutOnClipboard(const std::wstring &text);
@@ -75,5 +79,10 @@ void CheckState(Driver &d, const std::string &name, const State &want);
 // Steps, comma-separated: "p"/"s" for the picture or sound selector, then "down N", "up",
 // "open" (F4), "return", "escape", "click N" (entry N of its open list), "type TEXT".
 void Perform(Driver &d, const std::string &steps);
+
+// The steps of the selector's change contract (selector_changes.h) in one selector: "open" (F4),
+// "press" (its button), "down", "up", "return", "escape" (in the open list), "click N",
+// "hover N", "field down", "type".
+void PerformOnSelector(Driver &d, platform::TComboBox *selector, const std::string &steps);
 
 } // namespace formtest

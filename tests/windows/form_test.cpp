@@ -14,6 +14,7 @@
 #include "platform/win32/control.h"
 #include "platform/win32/form.h"
 #include "platform/win32/text.h"
+#include "selector_changes.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -24,11 +25,62 @@ using namespace formtest;
 
 namespace {
 
+// Counts the selector's Change events from here on.
+void CountChanges(Driver &d, platform::TComboBox *selector, int &changes)
+{
+    d.OnMain([&] {
+        platform::TNotifyEvent bound = selector->Change;
+        selector->Change = [bound, &changes](platform::TObject *sender) {
+            ++changes;
+            bound(sender);
+        };
+    });
+}
+
+// The selector's change contract, the same table the Qt backend's selector is held to.
+void SelectorChanges()
+{
+    for (const selectorchanges::Row &row : selectorchanges::Rows)
+        OnFreshWindow(row.name, [&row](Driver &d) {
+            platform::TComboBox *selector = d.form.ComboBox2;
+            for (int i = 0; i <= row.given; ++i)
+                PerformOnSelector(d, selector, "field down");
+            Check(selector->ItemIndex() == row.given,
+                  std::string(row.name) + ": given " + std::to_string(row.given));
+            int changes = 0;
+            CountChanges(d, selector, changes);
+            PerformOnSelector(d, selector, row.steps);
+            const int at = selector->ItemIndex();
+            Check(changes == row.changes && at == row.position,
+                  std::string(row.name) + ": " + std::to_string(changes) + " changes, at " +
+                      std::to_string(at) + "; expected " + std::to_string(row.changes) + ", at " +
+                      std::to_string(row.position));
+            if (row.position >= 0)
+                Check(selector->Text() == code::SoundTable()[row.position].Text,
+                      std::string(row.name) + ": the selector shows \"" + selector->Text() + "\"");
+            if (d.Dropped(selector))
+                d.Key(VK_ESCAPE);
+        });
+}
+
+// The closed selectors are as high as the layout has them, 21 px at 96 DPI.
+void FieldHeights()
+{
+    OnFreshWindow("the selectors' height", [](Driver &d) {
+        for (platform::TComboBox *selector : {d.form.ComboBox1, d.form.ComboBox2}) {
+            RECT field{};
+            GetWindowRect(HandleOf(selector), &field);
+            Check(field.bottom - field.top == 21,
+                  "the selector is " + std::to_string(field.bottom - field.top) + " px high");
+        }
+    });
+}
+
 void Choosing()
 {
     const struct {
         const char *name, *given, *steps;
-        int changes; // at least, of the sound selector during the steps
+        int changes; // of the sound selector during the steps
         State want;
     } cases[] = {
         {"arrows in the fields", "", "p down 6,s down 5", 5, {5, 4, "(4404C)"}},
@@ -37,7 +89,7 @@ void Choosing()
         {"arrows in the open list, then Return",
          "p down,s down",
          "p open,p down 5,p return,s open,s down 4,s return",
-         4,
+         5,
          {5, 4, "(4404C)"}},
         {"Escape in the open list keeps what the arrows chose",
          "s down",
@@ -54,7 +106,7 @@ void Choosing()
         {"Return after Down in the open list",
          "s down 5",
          "s open,s down,s return",
-         1,
+         2,
          {-1, 5, ExpectedCode(-1, 5)}},
         {"typing leaves no entry chosen", "p down 6,s down 5", "s type x", 1, {5, -1, "(4408)"}},
         {"typing then Down", "s down 5", "s type ab,s down", 3, {-1, 0, ExpectedCode(-1, 0)}},
@@ -63,20 +115,16 @@ void Choosing()
         OnFreshWindow(row.name, [&row](Driver &d) {
             Perform(d, row.given);
             int changes = 0;
-            d.OnMain([&] {
-                platform::TNotifyEvent bound = d.form.ComboBox2->Change;
-                d.form.ComboBox2->Change = [bound, &changes](platform::TObject *sender) {
-                    ++changes;
-                    bound(sender);
-                };
-            });
+            CountChanges(d, d.form.ComboBox2, changes);
             Perform(d, row.steps);
             d.Settle();
             CheckState(d, row.name, row.want);
-            Check(changes >= row.changes, std::string(row.name) + ": " + std::to_string(changes) +
-                                              " changes of the sound, at least " +
+            Check(changes == row.changes, std::string(row.name) + ": " + std::to_string(changes) +
+                                              " changes of the sound, " +
                                               std::to_string(row.changes) + " expected");
         });
+    SelectorChanges();
+    FieldHeights();
 }
 
 // Each selector's entries as the layout built them, and each one chosen gives its own code.

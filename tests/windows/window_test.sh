@@ -276,6 +276,12 @@ for dpi in 144 192; do
         +repage "$work/caption-$dpi.png"
     (($(compare -metric AE "$work/stretched-$dpi.png" "$work/caption-$dpi.png" null: 2>&1 || true) > 20)) ||
         fail "at $dpi DPI the caption is the 96-DPI one stretched"
+    # The closed picture selector as high as its bounds (13 to 34 in the layout, each edge
+    # scaled): the rows that are not the background, in a column just inside its left edge.
+    t=$(scaled 13 "$dpi") field=$(($(scaled 34 "$dpi") - t))
+    high=$(convert "$work/window-$dpi.png" -crop 1x$((field + 4))+$(($(scaled 47 "$dpi") + 3))+$((t - 2)) \
+        +repage txt:- | awk 'NR == 2 { bg = $3 } NR > 1 && $3 != bg { n++ } END { print n + 0 }')
+    ((high == field)) || fail "at $dpi DPI the picture selector is $high px high, not $field"
     l=$(($(scaled 248 "$dpi") + 1)) t=$(($(scaled 4 "$dpi") + 1))
     w=$(($(scaled 401 "$dpi") - 1 - l)) h=$(($(scaled 141 "$dpi") - 1 - t))
     convert "$work/window-$dpi.png" -crop ${w}x$h+$l+$t rgb:"$work/shown.rgb"
@@ -283,7 +289,7 @@ for dpi in 144 192; do
         fail "the stretched tool did not write the heart at ${w}x$h"
     python3 "$here/preview.py" "$work/shown.rgb" "$work/expected.rgb" $w $h >/dev/null ||
         fail "at $dpi DPI the preview is not the heart stretched nearest-neighbour to ${w}x$h"
-    echo "$dpi DPI: client area ${WIDTH}x${HEIGHT}, caption ink ${width}x${height}, preview ${w}x$h"
+    echo "$dpi DPI: client area ${WIDTH}x${HEIGHT}, caption ink ${width}x${height}, selector $high px high, preview ${w}x$h"
     keys alt+F4
     timeout 20 tail --pid="$app" -f /dev/null || fail "the program did not end on Alt+F4"
 done
