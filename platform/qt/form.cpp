@@ -22,6 +22,11 @@ TForm::TForm()
 
 TForm::~TForm() = default;
 
+void TForm::SetClassName(std::string_view)
+{
+    // Qt gives every window of the program the program's own X class.
+}
+
 void TForm::SetName(std::string_view name)
 {
     TComponent::SetName(name);

@@ -317,6 +317,18 @@ void FailingHandler()
     });
 }
 
+// The window's class is named after the form's, as programs that look for the window by class
+// expect.
+void WindowClass()
+{
+    OnFreshWindow("the window's class", [](Driver &d) {
+        wchar_t name[64] = {};
+        GetClassNameW(d.form.Native().Handle(), name, 64);
+        Check(std::wstring(name) == L"TForm1",
+              "the window's class is \"" + platform::Narrow(name) + "\"");
+    });
+}
+
 } // namespace
 
 // form_test [GROUP...]: the groups named, or all of them.
@@ -329,7 +341,7 @@ int main(int argc, char **argv)
         {"choosing", Choosing},      {"entries", EveryEntry},
         {"copying", Copying},        {"focus", Focus},
         {"list", OpenList},          {"link", LinkPointer},
-        {"failing", FailingHandler},
+        {"failing", FailingHandler}, {"class", WindowClass},
     };
     for (const auto &group : groups) {
         bool wanted = argc < 2;
