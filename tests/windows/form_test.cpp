@@ -16,9 +16,12 @@
 #include "platform/win32/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cwchar>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace formtest;
 
@@ -329,6 +332,104 @@ void WindowClass()
     });
 }
 
+// What a window shows, its frame too, read back as drawn: 32-bit pixels (0x00RRGGBB), top down.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const
+    {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
+Picture Capture(HWND window)
+{
+    RECT box{};
+    GetWindowRect(window, &box);
+    Picture shot{box.right - box.left, box.bottom - box.top, {}};
+    BITMAPINFO info{};
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), shot.width, -shot.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    const HDC source = GetWindowDC(window);
+    const HDC memory = CreateCompatibleDC(source);
+    void *bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, shot.width, shot.height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto *from = static_cast<const std::uint32_t *>(bits);
+    shot.pixels.assign(from, from + static_cast<std::size_t>(shot.width) * shot.height);
+    for (std::uint32_t &pixel : shot.pixels)
+        pixel &= 0xffffff;
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, source);
+    return shot;
+}
+
+// What the system sends a per-monitor aware window that has come onto a display of another
+// scale: the new DPI twice in wParam, and in lParam the frame it suggests, the present one
+// scaled.
+void SendDpiChanged(HWND form, int from, int to)
+{
+    RECT frame{};
+    GetWindowRect(form, &frame);
+    RECT suggested{frame.left, frame.top, frame.left + MulDiv(frame.right - frame.left, to, from),
+                   frame.top + MulDiv(frame.bottom - frame.top, to, from)};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
+}
+
+// The blank rows above and below the dark ink inside a field's sunken edge; -1 without ink.
+struct Margins {
+    int top = -1, bottom = -1;
+};
+
+Margins InkMargins(const Picture &shot)
+{
+    const int edgeX = GetSystemMetrics(SM_CXEDGE), edgeY = GetSystemMetrics(SM_CYEDGE);
+    int first = -1, last = -1;
+    for (int y = edgeY; y < shot.height - edgeY; ++y)
+        for (int x = edgeX; x < shot.width - edgeX; ++x) {
+            const std::uint32_t pixel = shot.At(x, y);
+            if ((pixel >> 16 & 0xff) < 128 && (pixel >> 8 & 0xff) < 128 && (pixel & 0xff) < 128) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    if (first < 0)
+        return {};
+    return {first - edgeY, shot.height - edgeY - 1 - last};
+}
+
+// The code stands in the middle of its field's height, at each display scale: as many blank
+// rows above its ink as below, give or take one.
+void CodeCentred()
+{
+    OnFreshWindow("the code centred", [](Driver &d) {
+        Perform(d, "p down 6,s down 5");
+        const HWND form = d.form.Native().Handle(), edit = HandleOf(d.form.edit1);
+        int dpi = 96;
+        for (const int scale : {96, 144, 192}) {
+            Margins ink;
+            d.OnMain([&] {
+                if (scale != dpi)
+                    SendDpiChanged(form, dpi, scale);
+                dpi = scale;
+                RedrawWindow(edit, nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+                ink = InkMargins(Capture(edit));
+            });
+            Check(ink.top >= 0 && std::abs(ink.top - ink.bottom) <= 1,
+                  "at " + std::to_string(scale) + " DPI the code's ink has " +
+                      std::to_string(ink.top) + " blank rows above it, " +
+                      std::to_string(ink.bottom) + " below");
+        }
+    });
+}
+
 } // namespace
 
 // form_test [GROUP...]: the groups named, or all of them.
@@ -342,6 +443,7 @@ int main(int argc, char **argv)
         {"copying", Copying},        {"focus", Focus},
         {"list", OpenList},          {"link", LinkPointer},
         {"failing", FailingHandler}, {"class", WindowClass},
+        {"centred", CodeCentred},
     };
     for (const auto &group : groups) {
         bool wanted = argc < 2;
