@@ -216,7 +216,10 @@ RECT TForm::Peer::Frame() const
     static auto *const adjustForDpi =
         reinterpret_cast<AdjustForDpiFunction *>(reinterpret_cast<void (*)()>(
             GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    if (!adjustForDpi || !adjustForDpi(&frame, FormStyle, FALSE, 0, static_cast<UINT>(dpi)))
+    // The client area at the form's scale, the frame around it at the one the system draws it
+    // at for this window.
+    if (!adjustForDpi ||
+        !adjustForDpi(&frame, FormStyle, FALSE, 0, static_cast<UINT>(WindowDpi(handle))))
         AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
     return frame;
 }
@@ -231,7 +234,9 @@ void TForm::Peer::Place()
 void TForm::Peer::DpiChanged(int newDpi, const RECT &suggested)
 {
     // Everything again at the new scale, the frame where the system suggests, its size ours.
+    // The old font goes once no control uses it.
     dpi = newDpi;
+    const FontHandle previous(font.release());
     if (fontSpec)
         SetFont(*fontSpec);
     for (const auto &component : api.Components())

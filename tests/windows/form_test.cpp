@@ -6,6 +6,7 @@
 #include "code/composer.h"
 #include "code/tables.h"
 #include "driver.h"
+#include "nearest.h"
 #include "platform/bitbtn.h"
 #include "platform/button.h"
 #include "platform/caret.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -430,6 +432,177 @@ void CodeCentred()
     });
 }
 
+// Where each control is on the form, in its client area: a system control's window, a painted
+// control's bounds.
+std::vector<RECT> Places(const TForm1 &form)
+{
+    std::vector<RECT> places;
+    for (const auto &component : form.Components()) {
+        const auto *control = dynamic_cast<const platform::TControl *>(component.get());
+        if (!control)
+            continue;
+        RECT box = control->Native().BoundsRect();
+        if (dynamic_cast<const platform::WindowedPeer *>(&control->Native())) {
+            GetWindowRect(HandleOf(control), &box);
+            MapWindowPoints(nullptr, form.Native().Handle(), reinterpret_cast<POINT *>(&box), 2);
+        }
+        places.push_back(box);
+    }
+    return places;
+}
+
+std::string Text(const RECT &box)
+{
+    return std::to_string(box.left) + "," + std::to_string(box.top) + " " +
+           std::to_string(box.right - box.left) + "x" + std::to_string(box.bottom - box.top);
+}
+
+// A bitmap's pixels, 0x00RRGGBB top down.
+Picture PixelsOf(HBITMAP bitmap)
+{
+    BITMAP size{};
+    GetObjectW(bitmap, sizeof size, &size);
+    Picture picture{size.bmWidth, size.bmHeight, {}};
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    BITMAPINFO info{};
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    const HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, static_cast<UINT>(picture.height), picture.pixels.data(), &info,
+              DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    for (std::uint32_t &pixel : picture.pixels)
+        pixel &= 0xffffff;
+    return picture;
+}
+
+// A picture stretched to a size by the tests' one rule for it.
+Picture Nearest(const Picture &from, int width, int height)
+{
+    Picture to{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            to.pixels.push_back(from.At(nearest::SourceUnder(x, width, from.width),
+                                        nearest::SourceUnder(y, height, from.height)));
+    return to;
+}
+
+// Whether a shot shows the picture somewhere, every pixel of it.
+bool Shows(const Picture &shot, const Picture &picture)
+{
+    for (int top = 0; top + picture.height <= shot.height; ++top)
+        for (int left = 0; left + picture.width <= shot.width; ++left) {
+            bool same = true;
+            for (int y = 0; y < picture.height && same; ++y)
+                for (int x = 0; x < picture.width && same; ++x)
+                    same = shot.At(left + x, top + y) == picture.At(x, y);
+            if (same)
+                return true;
+        }
+    return false;
+}
+
+// The display scale changing under the window, as the system tells a per-monitor aware window:
+// the client area, the controls' places, their fonts and the copy button's glyph at each scale,
+// and back at 96 DPI all as it was. The scale is the message's: the system's own answer for the
+// window may still be the old one.
+void Rescaling()
+{
+    OnFreshWindow("a new display scale", [](Driver &d) {
+        const HWND form = d.form.Native().Handle(), edit = HandleOf(d.form.edit1),
+                   button = HandleOf(d.form.BitBtn1);
+        const auto client = [&] {
+            RECT area{};
+            GetClientRect(form, &area);
+            return area;
+        };
+        // The code field in a font of its own, 14 points, and a selector in the form's, 8.
+        const struct {
+            HWND window;
+            int points;
+        } fonts[] = {{edit, 14}, {HandleOf(d.form.ComboBox1), 8}};
+        const auto fontHeights = [&] {
+            std::vector<LONG> heights;
+            for (const auto &font : fonts) {
+                LOGFONTW shape{};
+                GetObjectW(reinterpret_cast<HFONT>(SendMessageW(font.window, WM_GETFONT, 0, 0)),
+                           sizeof shape, &shape);
+                heights.push_back(-shape.lfHeight);
+            }
+            return heights;
+        };
+        const auto glyph = [&] {
+            return PixelsOf(
+                reinterpret_cast<HBITMAP>(SendMessageW(button, BM_GETIMAGE, IMAGE_BITMAP, 0)));
+        };
+        RECT startClient{};
+        std::vector<RECT> startPlaces;
+        std::vector<LONG> startFonts;
+        Picture startGlyph;
+        bool startShown = false;
+        d.OnMain([&] {
+            startClient = client();
+            startPlaces = Places(d.form);
+            startFonts = fontHeights();
+            startGlyph = glyph();
+            startShown = Shows(Capture(button), startGlyph);
+        });
+        Check(startShown, "at 96 DPI the copy button shows its " +
+                              std::to_string(startGlyph.width) + "x" +
+                              std::to_string(startGlyph.height) + " glyph");
+        const struct {
+            int dpi, width, height;
+        } scales[] = {{144, 608, 218}, {192, 810, 290}, {96, 405, 145}};
+        int dpi = 96;
+        for (const auto &scale : scales) {
+            RECT area{}, field{};
+            std::vector<LONG> heights;
+            bool glyphShown = false;
+            std::vector<RECT> places;
+            d.OnMain([&] {
+                SendDpiChanged(form, dpi, scale.dpi);
+                dpi = scale.dpi;
+                UpdateWindow(form);
+                RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+                area = client();
+                GetWindowRect(edit, &field);
+                MapWindowPoints(nullptr, form, reinterpret_cast<POINT *>(&field), 2);
+                heights = fontHeights();
+                const int width = MulDiv(startGlyph.width, dpi, 96),
+                          height = MulDiv(startGlyph.height, dpi, 96);
+                glyphShown = Shows(Capture(button), Nearest(startGlyph, width, height));
+                places = Places(d.form);
+            });
+            const std::string at = "at " + std::to_string(scale.dpi) + " DPI ";
+            Check(std::abs(area.right - scale.width) <= 1 &&
+                      std::abs(area.bottom - scale.height) <= 1,
+                  at + "the client area is " + Text(area));
+            // The code field, 83,69 108x35 in the layout, each edge scaled.
+            const RECT want{MulDiv(83, dpi, 96), MulDiv(69, dpi, 96), MulDiv(191, dpi, 96),
+                            MulDiv(104, dpi, 96)};
+            Check(EqualRect(&field, &want) != FALSE,
+                  at + "the code field is at " + Text(field) + ", for " + Text(want));
+            for (std::size_t i = 0; i < std::size(fonts); ++i)
+                Check(heights[i] == MulDiv(fonts[i].points, dpi, 72),
+                      at + "a font of " + std::to_string(fonts[i].points) + " points is " +
+                          std::to_string(heights[i]) + " px high");
+            Check(glyphShown, at + "the copy button shows its glyph stretched to " +
+                                  std::to_string(MulDiv(startGlyph.width, dpi, 96)) + "x" +
+                                  std::to_string(MulDiv(startGlyph.height, dpi, 96)));
+            if (dpi != 96)
+                continue;
+            Check(EqualRect(&area, &startClient) != FALSE && heights == startFonts,
+                  "back at 96 DPI the client area and the fonts are as at the start");
+            std::string moved;
+            for (std::size_t i = 0; i < places.size() && i < startPlaces.size(); ++i)
+                if (!EqualRect(&places[i], &startPlaces[i]))
+                    moved += " " + Text(startPlaces[i]) + " -> " + Text(places[i]) + ";";
+            Check(places.size() == startPlaces.size() && moved.empty(),
+                  "back at 96 DPI every control is where it started" + moved);
+        }
+    });
+}
+
 } // namespace
 
 // form_test [GROUP...]: the groups named, or all of them.
@@ -443,7 +616,7 @@ int main(int argc, char **argv)
         {"copying", Copying},        {"focus", Focus},
         {"list", OpenList},          {"link", LinkPointer},
         {"failing", FailingHandler}, {"class", WindowClass},
-        {"centred", CodeCentred},
+        {"centred", CodeCentred},    {"scale", Rescaling},
     };
     for (const auto &group : groups) {
         bool wanted = argc < 2;
