@@ -383,14 +383,19 @@ void SendDpiChanged(HWND form, int from, int to)
     SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
 }
 
-// The blank rows above and below the dark ink inside a field's sunken edge; -1 without ink.
+// The blank rows above and below the dark ink inside a field's sunken edge (-1 without ink), and
+// whether they are all of the field's background.
 struct Margins {
     int top = -1, bottom = -1;
+    bool plain = false;
 };
 
 Margins InkMargins(const Picture &shot)
 {
     const int edgeX = GetSystemMetrics(SM_CXEDGE), edgeY = GetSystemMetrics(SM_CYEDGE);
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const std::uint32_t background =
+        (GetRValue(window) << 16) | (GetGValue(window) << 8) | GetBValue(window);
     int first = -1, last = -1;
     for (int y = edgeY; y < shot.height - edgeY; ++y)
         for (int x = edgeX; x < shot.width - edgeX; ++x) {
@@ -403,11 +408,17 @@ Margins InkMargins(const Picture &shot)
         }
     if (first < 0)
         return {};
-    return {first - edgeY, shot.height - edgeY - 1 - last};
+    // A row on each side of the ink may hold the edges of smoothed letters.
+    bool plain = true;
+    for (int y = edgeY; y < shot.height - edgeY; ++y)
+        for (int x = edgeX; x < shot.width - edgeX && (y < first - 1 || y > last + 1); ++x)
+            plain = plain && shot.At(x, y) == background;
+    return {first - edgeY, shot.height - edgeY - 1 - last, plain};
 }
 
 // The code stands in the middle of its field's height, at each display scale: as many blank
-// rows above its ink as below, give or take one.
+// rows above its ink as below, give or take one, all of the field's background, and the pointer
+// on them acts as on the code.
 void CodeCentred()
 {
     OnFreshWindow("the code centred", [](Driver &d) {
@@ -416,6 +427,7 @@ void CodeCentred()
         int dpi = 96;
         for (const int scale : {96, 144, 192}) {
             Margins ink;
+            bool pointerActs = false;
             d.OnMain([&] {
                 if (scale != dpi)
                     SendDpiChanged(form, dpi, scale);
@@ -423,11 +435,22 @@ void CodeCentred()
                 RedrawWindow(edit, nullptr, nullptr,
                              RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
                 ink = InkMargins(Capture(edit));
+                // The first and the last row inside the edge.
+                RECT box{};
+                GetWindowRect(edit, &box);
+                const int middle = (box.left + box.right) / 2, edge = GetSystemMetrics(SM_CYEDGE);
+                pointerActs = true;
+                for (const int y : {box.top + edge, box.bottom - edge - 1})
+                    pointerActs = pointerActs && SendMessageW(edit, WM_NCHITTEST, 0,
+                                                              MAKELPARAM(middle, y)) == HTCLIENT;
             });
+            const std::string at = "at " + std::to_string(scale) + " DPI ";
             Check(ink.top >= 0 && std::abs(ink.top - ink.bottom) <= 1,
-                  "at " + std::to_string(scale) + " DPI the code's ink has " +
-                      std::to_string(ink.top) + " blank rows above it, " +
+                  at + "the code's ink has " + std::to_string(ink.top) + " blank rows above it, " +
                       std::to_string(ink.bottom) + " below");
+            Check(ink.plain, at + "the rows around the code are the field's background");
+            Check(pointerActs,
+                  at + "the pointer on the field's top and bottom rows is on the code");
         }
     });
 }
