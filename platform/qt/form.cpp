@@ -24,7 +24,7 @@ TForm::~TForm() = default;
 
 void TForm::SetClassName(std::string_view)
 {
-    // Qt gives every window of the program the program's own X class.
+    // Qt names every window after the program (X's WM_CLASS, Wayland's app id).
 }
 
 void TForm::SetName(std::string_view name)
