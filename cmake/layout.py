@@ -5,12 +5,12 @@ the window is built from, at build time, the same for every backend:
   layout.py NAMES LAYOUT HEADER
 
 NAMES is the table of the layout's property and event names and the component API's members
-that take them (platform/layout.txt). HEADER gets an inline layout::Load(form) that creates every
-component in the layout's order, calls the API member of each of its properties, adds the
-entries of each list, then sets references between components, the tab order, and binds each
-event to its handler with platform::Bind. Everything is a plain call, so a member that the API
-does not declare, or a binding to a component, event or handler that does not exist, fails to
-compile."""
+that take them (platform/layout.txt). HEADER gets an inline layout::Load(form) that names the
+form's class, creates every component in the layout's order, calls the API member of each of its
+properties, adds the entries of each list, then sets references between components, the tab
+order, and binds each event to its handler with platform::Bind. Everything is a plain call, so a
+member that the API does not declare, or a binding to a component, event or handler that does
+not exist, fails to compile."""
 
 import sys
 import xml.etree.ElementTree as ET
@@ -116,6 +116,8 @@ def load(names, layout, header):
             text = item.find("property[@name='text']")
             body.append(f"    {target}->AddItem({value(text)});")
 
+    # First: the form's window is made under its class's name.
+    body.append(f"    form.SetClassName({cpp_string(form_class)});")
     body.append(f"    form.SetName({cpp_string(top.get('name'))});")
     properties(top, "form", True)
     for widget in widgets:

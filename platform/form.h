@@ -17,6 +17,10 @@ public:
     TForm();
     ~TForm() override;
 
+    // The form's class as the layout names it (TForm1), set before any other property. Where
+    // the system knows windows by a class name, as Windows does, it is the window's class, by
+    // which other programs find it, and the window is made here.
+    void SetClassName(std::string_view name);
     void SetName(std::string_view name) override;
     void SetCaption(std::string_view caption);
     void SetClientSize(int width, int height);

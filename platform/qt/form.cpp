@@ -22,6 +22,11 @@ TForm::TForm()
 
 TForm::~TForm() = default;
 
+void TForm::SetClassName(std::string_view)
+{
+    // Qt names every window after the program (X's WM_CLASS, Wayland's app id).
+}
+
 void TForm::SetName(std::string_view name)
 {
     TComponent::SetName(name);

@@ -311,8 +311,11 @@ void WindowedPeer::SetBounds(int left, int top, int width, int height)
 
 void WindowedPeer::Rescale()
 {
-    // The font first: a window's own height may follow it.
+    // The font first: a window's own height may follow it. A window in the form's font takes
+    // the form's new one.
     Peer::Rescale();
+    if (handle && !OwnFont())
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
     FontChanged();
     if (handle)
         MoveWindow(handle, bounds.left, bounds.top, bounds.right - bounds.left,

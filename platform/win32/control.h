@@ -58,6 +58,9 @@ public:
     HFONT Font() const;
 
 protected:
+    // The control has a font of its own rather than the form's.
+    bool OwnFont() const { return font != nullptr; }
+
     TForm::Peer &form;
     RECT bounds{}; // in the display's pixels
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr DWORD FormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr wchar_t FormClass[] = L"TPlimsmsForm";
 constexpr UINT DpiChangedMessage = 0x02E0; // WM_DPICHANGED, Windows 8.1 on
 
 // The pixels per inch of the display the window is on. GetDpiForWindow is Windows 10's (1607
@@ -56,6 +55,11 @@ TForm::~TForm()
 {
     // The controls go while the window they live in is still there.
     components.clear();
+}
+
+void TForm::SetClassName(std::string_view name)
+{
+    peer->Create(name);
 }
 
 void TForm::SetName(std::string_view name)
@@ -120,18 +124,25 @@ void TForm::Loaded()
 TForm::Peer::Peer(TForm &form)
     : api(form)
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
+}
+
+void TForm::Peer::Create(std::string_view className)
+{
+    if (handle)
+        return; // a window's class is fixed once it is made
+    // One window class a form class, registered with its first window.
+    const std::wstring name = Wide(className);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!GetClassInfoExW(Instance(), name.c_str(), &windowClass)) {
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = Instance();
         windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = FormClass;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)registered;
-    handle = CreateWindowExW(0, FormClass, L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+        windowClass.lpszClassName = name.c_str();
+        RegisterClassExW(&windowClass);
+    }
+    handle = CreateWindowExW(0, name.c_str(), L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
     if (handle)
         dpi = WindowDpi(handle);
@@ -205,7 +216,10 @@ RECT TForm::Peer::Frame() const
     static auto *const adjustForDpi =
         reinterpret_cast<AdjustForDpiFunction *>(reinterpret_cast<void (*)()>(
             GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    if (!adjustForDpi || !adjustForDpi(&frame, FormStyle, FALSE, 0, static_cast<UINT>(dpi)))
+    // The client area at the form's scale, the frame around it at the one the system draws it
+    // at for this window.
+    if (!adjustForDpi ||
+        !adjustForDpi(&frame, FormStyle, FALSE, 0, static_cast<UINT>(WindowDpi(handle))))
         AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
     return frame;
 }
@@ -220,7 +234,9 @@ void TForm::Peer::Place()
 void TForm::Peer::DpiChanged(int newDpi, const RECT &suggested)
 {
     // Everything again at the new scale, the frame where the system suggests, its size ours.
+    // The old font goes once no control uses it.
     dpi = newDpi;
+    const FontHandle previous(font.release());
     if (fontSpec)
         SetFont(*fontSpec);
     for (const auto &component : api.Components())

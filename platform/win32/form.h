@@ -21,6 +21,8 @@ public:
     Peer(const Peer &) = delete;
     Peer &operator=(const Peer &) = delete;
 
+    // Makes the window, of a window class named after the form's class.
+    void Create(std::string_view className);
     HWND Handle() const { return handle; }
     HFONT Font() const { return font ? font.get() : stockFont; }
     // The display's pixels per inch where the window is, and a length of the layout (designed

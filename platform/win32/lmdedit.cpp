@@ -14,7 +14,11 @@ namespace platform {
 
 namespace {
 
-// The system's edit control, subclassed for the caret's blink time and the double-click.
+// The system's edit control, subclassed for the caret's blink time, the double-click and the
+// line's place. A single-line edit control draws its line at the top of its client area, and the
+// field is taller than that: its client area is one line high, in the middle, and the rows above
+// and below it join the frame, painted as the field's background and acting as the line does
+// under the pointer.
 class EditPeer : public WindowedPeer {
 public:
     EditPeer(TLMDEdit &edit, TForm &owner)
@@ -34,14 +38,92 @@ public:
 
 protected:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void HandleCreated() override { MeasureLine(Font()); }
 
 private:
     void RestoreBlinkTime();
+    // The font's line and the code's ink in it, and the frame again around the line.
+    void MeasureLine(HFONT font);
+    void CentreLine(RECT &client);
+    // The rows above and below the line, in the window's coordinates.
+    void Margins(RECT &top, RECT &bottom) const;
+    void PaintMargins();
 
     TLMDEdit &api;
     UINT systemBlinkTime; // read when the field was made
     bool blinkChanged = false;
+    int lineHeight = 0;            // the font's, as the control draws its line
+    int inkTop = 0, inkHeight = 0; // of the code's characters, within the line
+    int above = 0, below = 0;      // the rows of the frame above and below the line
 };
+
+void EditPeer::MeasureLine(HFONT font)
+{
+    const HDC dc = GetDC(Handle());
+    const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    lineHeight = metrics.tmHeight;
+    // The code's ink, its parentheses the tallest of it: their black box where the font has
+    // outlines, else the em below the internal leading.
+    GLYPHMETRICS glyph{};
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    if (GetGlyphOutlineW(dc, L'(', GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR &&
+        glyph.gmBlackBoxY > 0) {
+        inkTop = metrics.tmAscent - glyph.gmptGlyphOrigin.y;
+        inkHeight = static_cast<int>(glyph.gmBlackBoxY);
+    } else {
+        inkTop = metrics.tmInternalLeading;
+        inkHeight = metrics.tmHeight - metrics.tmInternalLeading;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(Handle(), dc);
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void EditPeer::CentreLine(RECT &client)
+{
+    // The ink in the middle, the line within the field.
+    const int height = client.bottom - client.top;
+    above = lineHeight > 0 && lineHeight < height
+                ? std::clamp((height - inkHeight) / 2 - inkTop, 0, height - lineHeight)
+                : 0;
+    below = lineHeight > 0 && lineHeight < height ? height - lineHeight - above : 0;
+    client.top += above;
+    client.bottom -= below;
+}
+
+void EditPeer::Margins(RECT &top, RECT &bottom) const
+{
+    RECT window{}, client{};
+    GetWindowRect(Handle(), &window);
+    GetClientRect(Handle(), &client);
+    MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT *>(&client), 2);
+    OffsetRect(&client, -window.left, -window.top);
+    top = {client.left, client.top - above, client.right, client.top};
+    bottom = {client.left, client.bottom, client.right, client.bottom + below};
+}
+
+void EditPeer::PaintMargins()
+{
+    if (above == 0 && below == 0)
+        return;
+    RECT top, bottom;
+    Margins(top, bottom);
+    const HDC dc = GetWindowDC(Handle());
+    // The brush the control paints its own background with, its parent's answer.
+    const bool asStatic =
+        !IsWindowEnabled(Handle()) || (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY);
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(Handle()), asStatic ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                     reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Handle())));
+    if (!brush)
+        brush = GetSysColorBrush(COLOR_WINDOW);
+    FillRect(dc, &top, brush);
+    FillRect(dc, &bottom, brush);
+    ReleaseDC(Handle(), dc);
+}
 
 void EditPeer::RestoreBlinkTime()
 {
@@ -111,6 +193,32 @@ LRESULT EditPeer::Message(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         RestoreBlinkTime();
         break;
+    case WM_SETFONT: {
+        const LRESULT result = Default(message, wParam, lParam);
+        MeasureLine(reinterpret_cast<HFONT>(wParam));
+        return result;
+    }
+    case WM_NCCALCSIZE: {
+        const LRESULT result = Default(message, wParam, lParam);
+        CentreLine(wParam ? reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam)->rgrc[0]
+                          : *reinterpret_cast<RECT *>(lParam));
+        return result;
+    }
+    case WM_NCPAINT: {
+        const LRESULT result = Default(message, wParam, lParam);
+        PaintMargins();
+        return result;
+    }
+    case WM_NCHITTEST: {
+        RECT top, bottom, window{};
+        Margins(top, bottom);
+        GetWindowRect(Handle(), &window);
+        const POINT at{static_cast<short>(LOWORD(lParam)) - window.left,
+                       static_cast<short>(HIWORD(lParam)) - window.top};
+        if (PtInRect(&top, at) || PtInRect(&bottom, at))
+            return HTCLIENT;
+        break;
+    }
     case WM_LBUTTONDBLCLK: {
         const LRESULT result = Default(message, wParam, lParam);
         Raise(api.DblClick, &api);

@@ -62,9 +62,10 @@ BOOL CALLBACK Print(HWND window, LPARAM)
 
 int main()
 {
-    const HWND form = FindWindowW(L"TPlimsmsForm", L"Plim-Sms codegenerator");
+    // Found as other programs find it: by its window class, the form's, and its title.
+    const HWND form = FindWindowW(L"TForm1", L"Plim-Sms codegenerator");
     if (!form) {
-        std::printf("no window\n");
+        std::printf("no window of class TForm1\n");
         return 1;
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
