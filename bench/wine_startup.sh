@@ -2,12 +2,15 @@
 # Start-up to the first painted window and peak memory of the Windows program under wine, against
 # a bare Win32 window of the same size (and the same with one caption, and with the program's kinds
 # of control made the plain way), alternated, in a private Xvfb and wine prefix:
-#   bench/wine_startup.sh [BUILD_DIR] [RUNS]     (default build-win64, 15 runs each)
-# Figures, not verdicts: medians of each.
+#   bench/wine_startup.sh [BUILD_DIR] [RUNS]     (default build-win64, 31 runs each)
+# Figures, not verdicts: each probe's median and interquartile range, and the program's ratio to
+# each bare window taken within every round, whose median and quartiles show how far the figure
+# can be trusted. A first round, which warms the caches, is not counted; each round starts with a
+# different probe, so that none always follows the same one.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 dir=${1:-build-win64}
-runs=${2:-15}
+runs=${2:-31}
 cmake --build "$dir" --target startup_program startup_bare startup_bare_text startup_bare_controls >/dev/null
 source tests/support/xvfb.sh
 export HOME=$work WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -16,29 +19,49 @@ mkdir -p "$WINEPREFIX"
 # A server that stays, so that no run pays for starting it.
 wineserver -p
 setarch -R wineboot --init >/dev/null 2>&1
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-for _ in $(seq "$runs"); do
-    for probe in bare bare_text bare_controls program; do
+# The value at fraction q of the sorted column (nearest rank).
+quantile() { sort -n | awk -v q="$1" '{ v[NR] = $1 } END { i = int(q * (NR - 1) + 1.5); print v[i] }'; }
+# A column's median, its interquartile range, and the range that holds the true median with 95 %
+# confidence whatever the distribution (the order statistics n/2 -+ 0.98 sqrt(n)): two figures
+# whose ranges do not overlap differ by more than the noise.
+spread() {
+    sort -n "$1" | awk '{ v[NR] = $1 } END {
+        k = int(NR / 2 - 0.98 * sqrt(NR)); if (k < 1) k = 1
+        printf "median %s, IQR %s-%s, 95%% CI of the median %s-%s", v[int((NR + 1) / 2)],
+            v[int(0.25 * (NR - 1) + 1.5)], v[int(0.75 * (NR - 1) + 1.5)], v[k], v[NR + 1 - k] }'
+}
+probes=(bare bare_text bare_controls program)
+for round in $(seq 0 "$runs"); do
+    for i in "${!probes[@]}"; do
+        probe=${probes[$(((i + round) % ${#probes[@]}))]}
         start=$(date +%s%N)
         read -r painted peak < <(setarch -R wine "$dir/bench/win32/startup_$probe.exe" 2>/dev/null |
             tr -d '\r')
-        echo "$(((painted - start) / 1000)) $peak" >>"$work/$probe"
+        if ((round > 0)); then
+            echo "$(((painted - start) / 1000)) $peak" >>"$work/$probe"
+        fi
     done
 done
-echo "== under wine ($(wine --version)), $runs runs each, alternated"
-for probe in bare bare_text bare_controls program; do
-    echo "$probe: start-up to first paint $(cut -d' ' -f1 "$work/$probe" | median) us," \
-        "peak memory $(cut -d' ' -f2 "$work/$probe" | median) KiB"
+for probe in "${probes[@]}"; do
+    cut -d' ' -f1 "$work/$probe" >"$work/$probe.time"
+    cut -d' ' -f2 "$work/$probe" >"$work/$probe.memory"
 done
-for what in 1:start-up 2:memory; do
-    column=${what%%:*}
-    program=$(cut -d' ' -f"$column" "$work/program" | median)
+echo "== under wine ($(wine --version)), $runs runs each, alternated, after one uncounted round"
+for probe in "${probes[@]}"; do
+    echo "$probe: start-up to first paint $(spread "$work/$probe.time") us;" \
+        "peak memory $(spread "$work/$probe.memory") KiB"
+done
+for what in time:start-up memory:memory; do
     for probe in bare bare_text bare_controls; do
-        bare=$(cut -d' ' -f"$column" "$work/$probe" | median)
-        echo "${what#*:}: program / $probe = $(awk -v p="$program" -v b="$bare" \
-            'BEGIN { printf "%.2f", p / b }')"
+        paste "$work/program.${what%%:*}" "$work/$probe.${what%%:*}" |
+            awk '{ printf "%.4f\n", $1 / $2 }' >"$work/ratio"
+        echo "${what#*:}: program / $probe = $(awk -v p="$(quantile 0.5 <"$work/program.${what%%:*}")" \
+            -v b="$(quantile 0.5 <"$work/$probe.${what%%:*}")" 'BEGIN { printf "%.2f", p / b }')" \
+            "(of the medians); per round: $(spread "$work/ratio")"
     done
 done
 for exe in "$dir"/app/plimsms.exe "$dir"/dist/bin/plimsms.exe; do
-    [[ -f $exe ]] && echo "$exe: $(stat -c %s "$exe") bytes"
+    if [[ -f $exe ]]; then
+        echo "$exe: $(stat -c %s "$exe") bytes"
+    fi
 done
