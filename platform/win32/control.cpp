@@ -129,8 +129,9 @@ PaintedPeer::~PaintedPeer()
 
 void PaintedPeer::Invalidate()
 {
-    // The name windows over the area are painted by the form too.
-    if (form.Handle())
+    // A window not yet shown is painted whole when it is; the name windows over the area are
+    // painted by the form too.
+    if (form.Handle() && IsWindowVisible(form.Handle()))
         RedrawWindow(form.Handle(), &bounds, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
