@@ -6,6 +6,7 @@
 #include "platform/win32/lazy.h"
 #include "platform/win32/text.h"
 
+#include <optional>
 #include <shellapi.h>
 
 namespace platform {
@@ -23,6 +24,7 @@ public:
         if (text == caption)
             return;
         caption = text;
+        width.reset();
         Fit();
     }
     void SetBounds(int left, int top, int width, int height) override
@@ -33,7 +35,13 @@ public:
     void SetFont(const TFontSpec &spec) override
     {
         PaintedPeer::SetFont(spec);
+        width.reset();
         Fit();
+    }
+    void Rescale() override
+    {
+        width.reset(); // the form's font may be another now
+        PaintedPeer::Rescale();
     }
 
     void Paint(HDC dc) override
@@ -50,10 +58,21 @@ protected:
 
 private:
     // As wide as the caption in the font it is drawn in: the layout's widths were measured in
-    // the designer's font, which the system may replace with a wider one.
+    // the designer's font, which the system may replace with a wider one. Measured again only
+    // when the caption or the font changes, not when the label moves.
     void Fit()
     {
         Invalidate();
+        if (!width)
+            width = Measure();
+        bounds.right = bounds.left + *width;
+        Moved();
+        Invalidate();
+    }
+    int Measure() const
+    {
+        if (caption.empty())
+            return 0;
         const std::wstring text = Wide(caption);
         const HDC dc = GetDC(nullptr);
         const HGDIOBJ old = SelectObject(dc, Font());
@@ -61,12 +80,11 @@ private:
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
         SelectObject(dc, old);
         ReleaseDC(nullptr, dc);
-        bounds.right = bounds.left + size.cx;
-        Moved();
-        Invalidate();
+        return size.cx;
     }
 
     std::string caption;
+    std::optional<int> width; // the caption's, once measured in its font
 };
 
 // A caption that carries a link, which a click asks the system shell to open. When the shell
