@@ -198,14 +198,17 @@ void TForm::Peer::SetIcons()
 
 void TForm::Peer::SetTabOrder(std::initializer_list<TControl *> controls)
 {
+    // Windows made in that order are in it already: each is moved only when it is elsewhere.
     HWND after = HWND_TOP;
     for (TControl *control : controls) {
         const WindowedPeer *windowed = WindowedPeerOf(control);
         if (!windowed)
             continue;
-        SetWindowPos(windowed->Handle(), after, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = windowed->Handle();
+        const HWND window = windowed->Handle();
+        const HWND above = after == HWND_TOP ? nullptr : after;
+        if (GetWindow(window, GW_HWNDPREV) != above)
+            SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = window;
     }
 }
 
