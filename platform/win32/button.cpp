@@ -28,7 +28,7 @@ public:
         SetWindowClass(L"BUTTON", style | WS_TABSTOP);
     }
 
-    void SetCaption(std::string_view caption) { SetWindowTextW(Handle(), Wide(caption).c_str()); }
+    void SetCaption(std::string_view caption) { SetWindowString(Wide(caption)); }
 
     void Command(WORD code) override
     {

@@ -246,10 +246,19 @@ HWND WindowedPeer::Handle() const
     return handle;
 }
 
+void WindowedPeer::SetWindowString(std::wstring caption)
+{
+    if (handle || !windowClass)
+        SetWindowTextW(handle, caption.c_str());
+    else
+        text = std::move(caption);
+}
+
 void WindowedPeer::CreateHandle()
 {
     const wchar_t *className = std::exchange(windowClass, nullptr); // created once
-    handle = CreateWindowExW(extendedStyle, className, L"",
+    const std::wstring caption = std::exchange(text, {});
+    handle = CreateWindowExW(extendedStyle, className, caption.c_str(),
                              style | WS_CHILD | WS_CLIPSIBLINGS | (Visible() ? WS_VISIBLE : 0) |
                                  (Enabled() ? 0 : WS_DISABLED),
                              bounds.left, bounds.top, bounds.right - bounds.left,

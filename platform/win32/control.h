@@ -134,6 +134,8 @@ public:
 
     // The window, created on the first call.
     HWND Handle() const;
+    // The window's text, given to it when it is made, so that setting it makes no window early.
+    void SetWindowString(std::wstring text);
     // The peer of one of our windows, or nullptr for any other window.
     static WindowedPeer *Of(HWND window);
     // A notification of WM_COMMAND, which the form hands back to the control that sent it.
@@ -159,6 +161,7 @@ private:
 
     HWND handle = nullptr;
     const wchar_t *windowClass = nullptr; // until the window is created
+    std::wstring text;                    // likewise
     DWORD style = 0, extendedStyle = 0;
     bool subclassed = false;
     WNDPROC previous = nullptr; // the class's own procedure, once subclassed
