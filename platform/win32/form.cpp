@@ -9,6 +9,10 @@ namespace {
 
 constexpr DWORD FormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// Until the first paint the form does not clip its children: a form that does has the system
+// erase each child before the form itself is painted when it is first shown, where the whole
+// window is painted anyway.
+constexpr DWORD FirstStyle = FormStyle & ~static_cast<DWORD>(WS_CLIPCHILDREN);
 constexpr UINT DpiChangedMessage = 0x02E0; // WM_DPICHANGED, Windows 8.1 on
 
 // The pixels per inch of the display the window is on. GetDpiForWindow is Windows 10's (1607
@@ -142,7 +146,7 @@ void TForm::Peer::Create(std::string_view className)
         windowClass.lpszClassName = name.c_str();
         RegisterClassExW(&windowClass);
     }
-    handle = CreateWindowExW(0, name.c_str(), L"", FormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+    handle = CreateWindowExW(0, name.c_str(), L"", FirstStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), this);
     if (handle)
         dpi = WindowDpi(handle);
@@ -269,6 +273,7 @@ void TForm::Peer::Show()
 void TForm::Peer::AfterFirstPaint()
 {
     firstPaintDone = true;
+    SetWindowLongPtrW(handle, GWL_STYLE, GetWindowLongPtrW(handle, GWL_STYLE) | WS_CLIPCHILDREN);
     if (iconsWanted)
         SetIcons();
     for (const auto &component : api.Components())
