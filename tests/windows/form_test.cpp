@@ -1,7 +1,7 @@
 // The Windows window itself, driven in-process under wine (driver.h): every way to choose, each
 // entry, every way to copy compared byte for byte with the clipboard, the focus, the caret's blink
-// time, the open list, the link's pointer and the message box of a failing handler. Each case
-// starts from a fresh window.
+// time, the open list, the link's pointer, the labels' widths and the message box of a failing
+// handler. Each case starts from a fresh window.
 
 #include "code/composer.h"
 #include "code/tables.h"
@@ -10,6 +10,7 @@
 #include "platform/bitbtn.h"
 #include "platform/button.h"
 #include "platform/caret.h"
+#include "platform/label.h"
 #include "platform/lmdedit.h"
 #include "platform/lmdsimplelabel.h"
 #include "platform/win32/control.h"
@@ -307,6 +308,48 @@ void LinkPointer()
             d.form.LMDSimpleLabel1->Open();
         });
         Check(pointerOverLink() != hand, "no hand over the link once it failed to open");
+    });
+}
+
+// A caption's box is as wide as the caption in the font it is drawn in, whichever changes, and
+// keeps that width when the label moves.
+void LabelWidths()
+{
+    OnFreshWindow("the labels' widths", [](Driver &d) {
+        platform::TLabel &label = *d.form.Label5;
+        const struct {
+            const char *name;
+            std::function<void()> change;
+        } steps[] = {
+            {"as laid out", [] {}},
+            {"a longer caption", [&] { label.SetCaption("Code for the SMS message:"); }},
+            {"moved", [&] { label.SetBounds(9, 84, 40, 13); }},
+            {"a larger font",
+             [&] {
+                 label.SetFont(platform::TFontSpec{"MS Sans Serif", 14, false});
+             }},
+            {"moved in that font", [&] { label.SetBounds(5, 80, 69, 13); }},
+            {"no caption", [&] { label.SetCaption(""); }},
+            {"a shorter caption", [&] { label.SetCaption("Code:"); }},
+        };
+        for (const auto &step : steps) {
+            d.OnMain([&] {
+                step.change();
+                const platform::PaintedPeer &peer = platform::PeerOf<platform::PaintedPeer>(label);
+                const std::wstring text = platform::Wide(label.Caption());
+                const HDC dc = GetDC(nullptr);
+                const HGDIOBJ old = SelectObject(dc, peer.Font());
+                SIZE size{};
+                GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+                SelectObject(dc, old);
+                ReleaseDC(nullptr, dc);
+                const RECT box = peer.BoundsRect();
+                Check(box.right - box.left == size.cx, std::string(step.name) + ": the label is " +
+                                                           std::to_string(box.right - box.left) +
+                                                           " px wide, its caption " +
+                                                           std::to_string(size.cx));
+            });
+        }
     });
 }
 
@@ -688,6 +731,7 @@ int main(int argc, char **argv)
         {"list", OpenList},          {"link", LinkPointer},
         {"failing", FailingHandler}, {"class", WindowClass},
         {"centred", CodeCentred},    {"scale", Rescaling},
+        {"labels", LabelWidths},
     };
     for (const auto &group : groups) {
         bool wanted = argc < 2;
