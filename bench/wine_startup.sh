@@ -5,7 +5,8 @@
 #   bench/wine_startup.sh [BUILD_DIR] [RUNS]     (default build-win64, 31 runs each)
 # Figures, not verdicts: each probe's median and interquartile range, and the program's ratio to
 # each bare window taken within every round, whose median and quartiles show how far the figure
-# can be trusted. A first round, which warms the caches, is not counted; each round starts with a
+# can be trusted; the same for the time from main() to the first paint, without wine's own start,
+# which is the same for all and the noisiest part. A first round, which warms the caches, is not counted; each round starts with a
 # different probe, so that none always follows the same one.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -35,23 +36,25 @@ for round in $(seq 0 "$runs"); do
     for i in "${!probes[@]}"; do
         probe=${probes[$(((i + round) % ${#probes[@]}))]}
         start=$(date +%s%N)
-        read -r painted peak < <(setarch -R wine "$dir/bench/win32/startup_$probe.exe" 2>/dev/null |
-            tr -d '\r')
+        read -r painted peak began < <(setarch -R wine "$dir/bench/win32/startup_$probe.exe" \
+            2>/dev/null | tr -d '\r')
         if ((round > 0)); then
-            echo "$(((painted - start) / 1000)) $peak" >>"$work/$probe"
+            echo "$(((painted - start) / 1000)) $peak $(((painted - began) / 1000))" >>"$work/$probe"
         fi
     done
 done
 for probe in "${probes[@]}"; do
     cut -d' ' -f1 "$work/$probe" >"$work/$probe.time"
     cut -d' ' -f2 "$work/$probe" >"$work/$probe.memory"
+    cut -d' ' -f3 "$work/$probe" >"$work/$probe.inside"
 done
 echo "== under wine ($(wine --version)), $runs runs each, alternated, after one uncounted round"
 for probe in "${probes[@]}"; do
     echo "$probe: start-up to first paint $(spread "$work/$probe.time") us;" \
+        "main() to first paint $(spread "$work/$probe.inside") us;" \
         "peak memory $(spread "$work/$probe.memory") KiB"
 done
-for what in time:start-up memory:memory; do
+for what in time:start-up "inside:main() to first paint" memory:memory; do
     for probe in bare bare_text bare_controls; do
         paste "$work/program.${what%%:*}" "$work/$probe.${what%%:*}" |
             awk '{ printf "%.4f\n", $1 / $2 }' >"$work/ratio"

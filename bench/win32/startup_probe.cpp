@@ -1,7 +1,8 @@
 // Start-up probes for Windows: the program exactly as app/main.cpp starts it, and a bare Win32
 // window of the same size and style (with PROBE_TEXT: and one caption; with PROBE_CONTROLS: and
 // the program's kinds of control too), each reporting the moment its window was first painted
-// and its peak memory once the window is idle: "<Unix time in ns at first paint> <peak KiB>".
+// and its peak memory once the window is idle, and when main() began, which leaves wine's own start
+// out: "<Unix time in ns at first paint> <peak KiB> <Unix time in ns at main()>".
 
 #include <cstdio>
 // clang-format off
@@ -17,7 +18,7 @@
 namespace {
 
 HWND painted = nullptr;
-long long paintedAt = 0;
+long long mainAt = 0, paintedAt = 0;
 
 long long UnixNanoseconds()
 {
@@ -33,8 +34,8 @@ void CALLBACK Report(HWND, UINT, UINT_PTR, DWORD)
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
-    std::printf("%lld %llu\n", paintedAt,
-                static_cast<unsigned long long>(memory.PeakWorkingSetSize / 1024));
+    std::printf("%lld %llu %lld\n", paintedAt,
+                static_cast<unsigned long long>(memory.PeakWorkingSetSize / 1024), mainAt);
     std::fflush(stdout);
     DestroyWindow(painted);
 }
@@ -100,6 +101,7 @@ LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 int main(int argc, char *argv[])
 {
+    mainAt = UnixNanoseconds();
     SetWindowsHookExW(WH_GETMESSAGE, Taken, nullptr, GetCurrentThreadId());
     SetWindowsHookExW(WH_CALLWNDPROC, Sent, nullptr, GetCurrentThreadId());
 #ifdef PROBE_PROGRAM
